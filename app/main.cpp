@@ -1,0 +1,35 @@
+// The composition root: real services, the shared state, the registry, and the splash.
+#include "app/windows.h"
+#include "frame/window_registry.h"
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_sound.h"
+#include "platform/random.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    // Windows come and go as the player moves on; only the goodbye window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    corvanta::qt_sound_service sound;
+    corvanta::qt_message_boxes messages;
+    corvanta::system_clock clock;
+    corvanta::standard_random random;
+    corvanta::platform_services platform{sound, messages, clock, random};
+    corvanta::shared_module module(sound);
+    corvanta::shared_state state;
+    corvanta::window_registry registry(state);
+    corvanta::app_context context{state, platform, module, registry};
+    corvanta::register_windows(context);
+
+    registry.show(corvanta::window_names::startup);
+    if (registry.program_ended())
+        return 0;
+    return QApplication::exec();
+}

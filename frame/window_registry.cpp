@@ -1,0 +1,118 @@
+#include "frame/window_registry.h"
+
+#include "frame/form.h"
+
+#include <QCoreApplication>
+
+namespace corvanta {
+
+window_registry::window_registry(shared_state& state) : state_(state) {
+    // Queued, so that an end during start-up, before the event loop runs, still stops it.
+    quit_ = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+}
+
+window_registry::~window_registry() {
+    ended_ = true;
+    for (const QPointer<form>& window : loaded_)
+        delete window.data();
+}
+
+void window_registry::register_window(const QString& name, factory make) {
+    factories_.insert(name, std::move(make));
+}
+
+form* window_registry::find(const QString& name) const {
+    for (const QPointer<form>& window : loaded_) {
+        if (window && window->form_name() == name)
+            return window.data();
+    }
+    return nullptr;
+}
+
+bool window_registry::is_loaded(const QString& name) const { return find(name) != nullptr; }
+
+form* window_registry::load(const QString& name) {
+    if (ended_)
+        return nullptr;
+    if (form* existing = find(name))
+        return existing;
+    const auto make = factories_.constFind(name);
+    if (make == factories_.constEnd())
+        return nullptr;
+    form* window = (*make)();
+    loaded_.append(window);
+    window->form_load();
+    if (ended_)
+        return nullptr;
+    return find(name) == window ? window : nullptr;
+}
+
+form* window_registry::show(const QString& name) {
+    form* window = load(name);
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return window;
+}
+
+bool window_registry::unload(form* window) {
+    if (!window || !loaded_.contains(window))
+        return true;
+    window->close();
+    return !loaded_.contains(window);
+}
+
+bool window_registry::unload(const QString& name) { return unload(find(name)); }
+
+void window_registry::forget(form* window) {
+    if (!loaded_.removeAll(window))
+        return;
+    // Never deleted inside its own handler: the event loop deletes it afterwards.
+    window->hide();
+    window->deleteLater();
+}
+
+void window_registry::open_game_screen(form* caller) {
+    if (caller) {
+        caller->skip_quit_prompt = true;
+        unload(caller);
+    }
+    if (form* game = find(window_names::game)) {
+        game->skip_quit_prompt = true;
+        unload(game);
+    }
+    show(window_names::game);
+}
+
+void window_registry::open_scores_screen() {
+    for (const QString& name : {window_names::game, window_names::scores}) {
+        if (form* window = find(name)) {
+            window->skip_quit_prompt = true;
+            unload(window);
+        }
+    }
+    show(window_names::scores);
+}
+
+void window_registry::show_help_topic(int topic) {
+    state_.topic_index = topic;
+    unload(window_names::glossary);
+    show(window_names::glossary);
+}
+
+void window_registry::end_program() {
+    if (ended_)
+        return;
+    ended_ = true;
+    const QList<QPointer<form>> windows = loaded_;
+    for (const QPointer<form>& window : windows) {
+        if (window)
+            window->close();
+    }
+    if (quit_)
+        quit_();
+}
+
+} // namespace corvanta
