@@ -9,7 +9,9 @@ QString spaced_number(long long value) {
     return value < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
-QString plain_number(long long value) { return QString::number(value); }
+QString plain_number(long long value) {
+    return QString::number(value);
+}
 
 long long round_half_even(double value) {
     // nearbyint follows the default rounding mode, which is to nearest, ties to even.

@@ -105,9 +105,13 @@ std::optional<score_record> parse_score_line(const QByteArray& line) {
 
 score_file::score_file(QString path) : path_(std::move(path)) {}
 
-QString score_file::file_name() const { return QFileInfo(path_).fileName(); }
+QString score_file::file_name() const {
+    return QFileInfo(path_).fileName();
+}
 
-QString score_file::folder() const { return QFileInfo(path_).absolutePath(); }
+QString score_file::folder() const {
+    return QFileInfo(path_).absolutePath();
+}
 
 QString score_file::create() const {
     QFile file(path_);

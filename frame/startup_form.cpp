@@ -13,8 +13,8 @@ namespace corvanta {
 
 namespace {
 
-QLabel* chalk_label(QWidget* parent, const QString& text, int left, int top, int width,
-                    int height, const QFont& font) {
+QLabel* chalk_label(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                    const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(twips(left), twips(top), twips(width), twips(height));
     label->setFont(font);

@@ -29,7 +29,9 @@ form* window_registry::find(const QString& name) const {
     return nullptr;
 }
 
-bool window_registry::is_loaded(const QString& name) const { return find(name) != nullptr; }
+bool window_registry::is_loaded(const QString& name) const {
+    return find(name) != nullptr;
+}
 
 form* window_registry::load(const QString& name) {
     if (ended_)
@@ -64,7 +66,9 @@ bool window_registry::unload(form* window) {
     return !loaded_.contains(window);
 }
 
-bool window_registry::unload(const QString& name) { return unload(find(name)); }
+bool window_registry::unload(const QString& name) {
+    return unload(find(name));
+}
 
 void window_registry::forget(form* window) {
     if (!loaded_.removeAll(window))

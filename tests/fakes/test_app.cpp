@@ -11,9 +11,13 @@ test_app::test_app() : previous_folder_(QDir::currentPath()) {
     registry.set_quit_action([this] { ++quit_requests; });
 }
 
-test_app::~test_app() { QDir::setCurrent(previous_folder_); }
+test_app::~test_app() {
+    QDir::setCurrent(previous_folder_);
+}
 
-QString test_app::path(const QString& name) const { return folder.filePath(name); }
+QString test_app::path(const QString& name) const {
+    return folder.filePath(name);
+}
 
 void test_app::write_file(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
@@ -26,8 +30,12 @@ QByteArray test_app::read_file(const QString& name) const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool test_app::has_file(const QString& name) const { return QFile::exists(path(name)); }
+bool test_app::has_file(const QString& name) const {
+    return QFile::exists(path(name));
+}
 
-void register_all_windows(test_app& app) { register_windows(app.context); }
+void register_all_windows(test_app& app) {
+    register_windows(app.context);
+}
 
 } // namespace corvanta

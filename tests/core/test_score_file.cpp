@@ -1,0 +1,218 @@
+// Writing and reading the score file, and what a damaged file does to the readers.
+#include "core/score_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvanta;
+
+Q_DECLARE_METATYPE(score_record)
+
+namespace {
+
+score_record record(const QString& name, int level, bool time_trial, int score,
+                    const QString& date = QStringLiteral("03-05-2000")) {
+    return score_record{name, date, level, time_trial, score};
+}
+
+// A score file of its own in a fresh folder.
+struct score_file_fixture {
+    QTemporaryDir folder;
+    score_file file{folder.filePath(QStringLiteral("kovra.txt"))};
+
+    void write(const QByteArray& bytes) const {
+        QFile out(file.path());
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+    QByteArray bytes() const {
+        QFile in(file.path());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+class test_score_file : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_line_of_a_record() {
+        QCOMPARE(format_score_record(record(QStringLiteral("Player One"), 1, false, 1180)),
+                 QByteArray("\"Player One\",\"03-05-2000\",1,#FALSE#,1180\r\n"));
+        QCOMPARE(format_score_record(record(QStringLiteral("Kim"), -1, true, 0)),
+                 QByteArray("\"Kim\",\"03-05-2000\",-1,#TRUE#,0\r\n"));
+    }
+
+    void round_trip_data() {
+        QTest::addColumn<score_record>("written");
+        QTest::newRow("level one, ten problems")
+            << record(QStringLiteral("Player One"), -1, false, 1180);
+        QTest::newRow("level nine, time trial") << record(QStringLiteral("Kim"), 7, true, 0);
+        QTest::newRow("a comma in the name") << record(QStringLiteral("Lee, Chan"), 3, false, 950);
+        QTest::newRow("leading and trailing blanks")
+            << record(QStringLiteral("  Ann  "), 2, true, 12);
+        QTest::newRow("only blanks") << record(QStringLiteral("   "), 0, false, 400);
+        QTest::newRow("letters beyond Latin-1")
+            << record(QStringLiteral("Zoë Łucja Ωmega"), 5, true, 32767);
+    }
+    void round_trip() {
+        QFETCH(score_record, written);
+        score_file_fixture fixture;
+        QCOMPARE(fixture.file.create(), QString());
+        QCOMPARE(fixture.file.append(written), QString());
+        QCOMPARE(fixture.file.append(record(QStringLiteral("Other"), 4, false, 7)), QString());
+
+        const score_file_read read = fixture.file.read();
+        QVERIFY(read.ok());
+        QCOMPARE(read.skipped_lines, 0);
+        QCOMPARE(read.records.size(), size_t(2));
+        QCOMPARE(read.records.front(), written);
+    }
+
+    void create_keeps_what_is_there() {
+        score_file_fixture fixture;
+        QCOMPARE(fixture.file.create(), QString());
+        QVERIFY(QFile::exists(fixture.file.path()));
+        QCOMPARE(fixture.bytes(), QByteArray());
+        QVERIFY(fixture.file.read().records.empty());
+
+        const QByteArray existing("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n");
+        fixture.write(existing);
+        QCOMPARE(fixture.file.create(), QString());
+        QCOMPARE(fixture.bytes(), existing);
+    }
+
+    void damaged_lines_are_skipped_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("too few fields") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#");
+        QTest::newRow("too many fields") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,5,6");
+        QTest::newRow("level not a number") << QByteArray("\"A\",\"01-01-2001\",x,#FALSE#,5");
+        QTest::newRow("score not a number") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,lots");
+        QTest::newRow("truth value misspelt") << QByteArray("\"A\",\"01-01-2001\",1,#YES#,5");
+        QTest::newRow("name without quotes") << QByteArray("A,\"01-01-2001\",1,#FALSE#,5");
+        QTest::newRow("quote inside the name") << QByteArray("\"A\"B\",\"01-01-2001\",1,#FALSE#,5");
+        QTest::newRow("unclosed quote") << QByteArray("\"A,01-01-2001,1,#FALSE#,5");
+        QTest::newRow("blanks around a field") << QByteArray("\"A\", \"01-01-2001\",1,#FALSE#,5");
+        QTest::newRow("score beyond 16 bits") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,99999");
+        QTest::newRow("free text") << QByteArray("hello world");
+    }
+    void damaged_lines_are_skipped() {
+        QFETCH(QByteArray, line);
+        QVERIFY(!parse_score_line(line));
+
+        score_file_fixture fixture;
+        const QByteArray good_before("\"Ann\",\"01-01-2001\",1,#FALSE#,5\r\n");
+        const QByteArray good_after("\"Bob\",\"01-01-2001\",2,#TRUE#,6\r\n");
+        fixture.write(good_before + line + "\r\n" + good_after);
+        const score_file_read read = fixture.file.read();
+        QVERIFY(read.ok());
+        QCOMPARE(read.skipped_lines, 1);
+        QCOMPARE(read.records.size(), size_t(2));
+        QCOMPARE(read.records.back().player_full_name, QStringLiteral("Bob"));
+
+        // An append leaves the damaged line where it is.
+        QCOMPARE(fixture.file.append(record(QStringLiteral("Cy"), 3, false, 7)), QString());
+        QVERIFY(fixture.bytes().startsWith(good_before + line + "\r\n" + good_after));
+    }
+
+    void level_is_taken_as_the_nearest_integer() {
+        const auto read = parse_score_line("\"A\",\"01-01-2001\",2.5,#FALSE#,5");
+        QVERIFY(read);
+        QCOMPARE(read->level_code, 2);
+    }
+
+    void lf_only_line_ends_are_read() {
+        score_file_fixture fixture;
+        fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\n\"B\",\"01-01-2001\",3,#TRUE#,8\n");
+        const score_file_read read = fixture.file.read();
+        QCOMPARE(read.records.size(), size_t(2));
+        QCOMPARE(read.records.back(),
+                 record(QStringLiteral("B"), 3, true, 8, QStringLiteral("01-01-2001")));
+    }
+
+    void a_torn_last_line_is_not_glued_to_the_next_record_data() {
+        QTest::addColumn<QByteArray>("torn_end");
+        QTest::newRow("record cut in the middle") << QByteArray("\"Ann\",\"01-01-20");
+        QTest::newRow("record without its line end")
+            << QByteArray("\"Ann\",\"01-01-2001\",1,#FALSE#,5");
+        QTest::newRow("ends in CR alone") << QByteArray("\"Ann\",\"01-01-2001\",1,#FALSE#,5\r");
+    }
+    void a_torn_last_line_is_not_glued_to_the_next_record() {
+        QFETCH(QByteArray, torn_end);
+        score_file_fixture fixture;
+        fixture.write("\"Zed\",\"01-01-2001\",0,#FALSE#,1\r\n" + torn_end);
+        QCOMPARE(fixture.file.append(record(QStringLiteral("New"), 4, true, 300)), QString());
+
+        const QByteArray bytes = fixture.bytes();
+        QVERIFY(bytes.endsWith("\r\n\"New\",\"03-05-2000\",4,#TRUE#,300\r\n"));
+        QVERIFY(!bytes.contains("\r\n\r\n"));
+        const score_file_read read = fixture.file.read();
+        QCOMPARE(read.records.back(), record(QStringLiteral("New"), 4, true, 300));
+    }
+
+    void a_name_that_cannot_be_stored_is_refused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("double quote") << QStringLiteral("The \"Ace\"");
+        QTest::newRow("line feed") << QStringLiteral("Two\nLines");
+        QTest::newRow("carriage return") << QStringLiteral("Two\rLines");
+    }
+    void a_name_that_cannot_be_stored_is_refused() {
+        QFETCH(QString, name);
+        score_file_fixture fixture;
+        fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n");
+        QVERIFY(!fixture.file.append(record(name, 1, false, 5)).isEmpty());
+        QCOMPARE(fixture.bytes(), QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n"));
+    }
+
+    void names_written_by_the_old_program_read_as_windows_1252() {
+        score_file_fixture fixture;
+        fixture.write("\"Jos\xe9 M\xfcller \x80\",\"01-01-2001\",1,#FALSE#,5\r\n");
+        const score_file_read read = fixture.file.read();
+        QCOMPARE(read.records.size(), size_t(1));
+        QCOMPARE(read.records.front().player_full_name, QStringLiteral("José Müller €"));
+    }
+
+    void missing_or_unusable_files_give_a_reason() {
+        score_file_fixture fixture;
+        const score_file_read missing = fixture.file.read();
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.records.empty());
+
+        // A folder where the file should be: cannot be created, read or appended to.
+        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("kovra.txt")));
+        QVERIFY(!fixture.file.create().isEmpty());
+        QVERIFY(!fixture.file.read().ok());
+        QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
+    }
+
+    void players_and_their_history() {
+        const std::vector<score_record> records = {
+            record(QStringLiteral("Ann"), -1, false, 100),
+            record(QStringLiteral("ann"), 0, false, 200),
+            record(QStringLiteral("Bob"), 3, true, 300),
+            record(QStringLiteral("Ann"), 3, true, 400),
+            record(QStringLiteral("Ann"), 1, false, 500),
+            record(QStringLiteral("Ann "), 2, false, 600),
+        };
+        QCOMPARE(distinct_player_names(records), QStringList({"Ann", "ann", "Bob", "Ann "}));
+
+        const player_history ann = history_of(records, QStringLiteral("Ann"));
+        QCOMPARE(ann.games_played, 3);
+        QVERIFY(ann.has_played_time_trial);
+        QVERIFY(ann.newest);
+        QCOMPARE(ann.newest->level_code, 1);
+        QVERIFY(!ann.newest->is_time_trial_game);
+
+        const player_history nobody = history_of(records, QStringLiteral("Nobody"));
+        QCOMPARE(nobody.games_played, 0);
+        QVERIFY(!nobody.newest);
+
+        QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, true), std::vector<int>({400}));
+        QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, false), std::vector<int>());
+    }
+};
+
+QTEST_GUILESS_MAIN(test_score_file)
+#include "test_score_file.moc"

@@ -1,0 +1,223 @@
+// The splash window: start values, the large-fonts question, the score file and the hand-over.
+// Run twice by ctest: at 96 logical dpi, and as frame.startup_form_large_fonts at 120.
+#include "frame/startup_form.h"
+#include "frame/window_registry.h"
+#include "test_app.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace corvanta;
+
+namespace {
+
+bool large_fonts() {
+    return qEnvironmentVariableIntValue("QT_FONT_DPI") >= 120;
+}
+
+// A splash over fakes, with a plain stand-in for the sign-in window.
+struct splash_fixture {
+    test_app app;
+    int sign_in_loads = 0;
+
+    splash_fixture() {
+        register_all_windows(app);
+        app.registry.register_window(window_names::sign_in, [this] {
+            ++sign_in_loads;
+            return new form(app.context, window_names::sign_in);
+        });
+    }
+    startup_form* start() {
+        return qobject_cast<startup_form*>(app.registry.show(window_names::startup));
+    }
+};
+
+QByteArray records_of_three_players(int count) {
+    const char* names[] = {"Zoe", "amy", "Bob"};
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += QByteArray("\"") + names[(i * 7 / 5) % 3] + "\",\"01-02-2003\"," +
+                 QByteArray::number(i % 9 - 1) + (i % 2 ? ",#TRUE#," : ",#FALSE#,") +
+                 QByteArray::number(i * 10) + "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+class test_startup_form : public QObject {
+    Q_OBJECT
+
+private slots:
+    void start_values_and_an_empty_score_file() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        splash_fixture fixture;
+        fixture.app.state.level_code = 5;
+        fixture.app.state.sound_on = false;
+        QVERIFY(!fixture.app.has_file(QStringLiteral("kovra.txt")));
+        QVERIFY(fixture.start());
+
+        const shared_state& state = fixture.app.state;
+        QCOMPARE(state.level_code, -1);
+        QCOMPARE(state.game_kind, int(ten_problem_game));
+        QVERIFY(state.is_ten_problem_game);
+        QVERIFY(!state.is_time_trial_game);
+        QVERIFY(!state.is_combat_game);
+        QVERIFY(state.sound_on);
+        QVERIFY(state.flask_graphics_on);
+        QVERIFY(fixture.app.has_file(QStringLiteral("kovra.txt")));
+        QCOMPARE(fixture.app.read_file(QStringLiteral("kovra.txt")), QByteArray());
+        QCOMPARE(state.player_name_count, 0);
+        QVERIFY(state.player_names.isEmpty());
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+    }
+
+    void known_players_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("600 records of three players, in order of first record")
+            << records_of_three_players(600) << QStringList{"Zoe", "amy", "Bob"};
+        QTest::newRow("names differing only in case are two players")
+            << QByteArray("\"Sam Lee\",\"01-02-2003\",1,#FALSE#,5\r\n"
+                          "\"sam lee\",\"01-02-2003\",1,#FALSE#,5\r\n"
+                          "\"Sam Lee\",\"01-02-2003\",2,#TRUE#,5\r\n")
+            << QStringList{"Sam Lee", "sam lee"};
+        QTest::newRow("damaged lines are passed over")
+            << QByteArray("\"Ann\",\"01-02-2003\",1,#FALSE#,5\r\ngarbage\r\n\"Bob\",\"01-0")
+            << QStringList{"Ann"};
+    }
+    void known_players() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, names);
+        splash_fixture fixture;
+        fixture.app.write_file(QStringLiteral("kovra.txt"), contents);
+        QVERIFY(fixture.start());
+        QCOMPARE(fixture.app.state.player_names, names);
+        QCOMPARE(fixture.app.state.player_name_count, names.size());
+        QCOMPARE(fixture.app.read_file(QStringLiteral("kovra.txt")), contents);
+    }
+
+    void more_than_501_players_are_all_listed() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        QByteArray contents;
+        for (int i = 0; i < 650; ++i)
+            contents += "\"Player " + QByteArray::number(i) + "\",\"01-02-2003\",1,#FALSE#,5\r\n";
+        splash_fixture fixture;
+        fixture.app.write_file(QStringLiteral("kovra.txt"), contents);
+        QVERIFY(fixture.start());
+        QCOMPARE(fixture.app.state.player_name_count, 650);
+        QCOMPARE(fixture.app.state.player_names.last(), QStringLiteral("Player 649"));
+    }
+
+    void an_unusable_score_file_is_reported_and_the_game_starts() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        splash_fixture fixture;
+        QVERIFY(QDir(fixture.app.folder.path()).mkdir(QStringLiteral("kovra.txt")));
+        startup_form* splash = fixture.start();
+        QVERIFY(splash);
+        QVERIFY(!fixture.app.messages.shown.isEmpty());
+        const shown_message& message = fixture.app.messages.shown.first();
+        QCOMPARE(message.buttons, int(ok_exclamation));
+        QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        QCOMPARE(fixture.app.state.player_name_count, 0);
+
+        for (int tick = 0; tick < 3; ++tick)
+            splash->Timer1_timer();
+        QCOMPARE(fixture.sign_in_loads, 1);
+    }
+
+    void the_font_test_label_at_this_font_size() {
+        splash_fixture fixture;
+        fixture.app.messages.answers.enqueue(answer_yes);
+        startup_form* splash = fixture.start();
+        QVERIFY(splash);
+        const int width = splash->font_test_label->width();
+        if (large_fonts()) {
+            QVERIFY2(width > 70, qPrintable(QString::number(width)));
+            QCOMPARE(fixture.app.messages.shown.size(), 1);
+            QCOMPARE(fixture.app.messages.shown.first().title,
+                     QStringLiteral("Please Change Screen Resolution"));
+            QCOMPARE(fixture.app.messages.shown.first().buttons, int(yes_no_exclamation));
+        } else {
+            QVERIFY2(width <= 70, qPrintable(QString::number(width)));
+            QVERIFY(fixture.app.messages.shown.isEmpty());
+        }
+    }
+
+    void the_large_fonts_answer_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goes_on");
+        QTest::newRow("Yes goes on") << int(answer_yes) << true;
+        QTest::newRow("No ends the program") << int(answer_no) << false;
+    }
+    void the_large_fonts_answer() {
+        if (!large_fonts())
+            QSKIP("needs large fonts (QT_FONT_DPI=120)");
+        QFETCH(int, answer);
+        QFETCH(bool, goes_on);
+        splash_fixture fixture;
+        fixture.app.messages.answers.enqueue(answer);
+        bool file_existed_when_asked = true;
+        fixture.app.messages.on_show = [&](const shown_message&) {
+            file_existed_when_asked = fixture.app.has_file(QStringLiteral("kovra.txt"));
+        };
+        startup_form* splash = fixture.start();
+
+        QVERIFY(!file_existed_when_asked);
+        QCOMPARE(fixture.app.messages.shown.first().text, startup_form::small_fonts_question());
+        QCOMPARE(splash != nullptr, goes_on);
+        QCOMPARE(fixture.app.registry.program_ended(), !goes_on);
+        QCOMPARE(fixture.app.quit_requests, goes_on ? 0 : 1);
+        QCOMPARE(fixture.app.has_file(QStringLiteral("kovra.txt")), goes_on);
+        QCOMPARE(fixture.app.registry.is_loaded(window_names::startup), goes_on);
+    }
+
+    void the_question_text_uses_carriage_returns_alone() {
+        const QString text = startup_form::small_fonts_question();
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+        const QStringList lines = text.split(QLatin1Char('\r'));
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.at(0), QStringLiteral("Corvanta requires small fonts (the default windows "
+                                             "setting) to display properly."));
+        QCOMPARE(lines.at(1), QString());
+        QCOMPARE(lines.at(3), QStringLiteral("1.  Right click anywhere on your Desktop"));
+        QCOMPARE(lines.at(7), QStringLiteral("5. Select small fonts"));
+        QCOMPARE(lines.at(8), QString());
+        QCOMPARE(lines.at(10), QStringLiteral("Click on no if you'd like to exit the game and "
+                                              "adjust your screen settings"));
+        QCOMPARE(displayed_text(text).count(QLatin1Char('\n')), 10);
+    }
+
+    void the_sign_in_window_opens_on_the_third_tick() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        splash_fixture fixture;
+        startup_form* splash = fixture.start();
+        QVERIFY(splash);
+        QVERIFY(splash->Timer1.isActive());
+        QCOMPARE(splash->Timer1.interval(), 1000);
+
+        // Clicks and keys do nothing.
+        QTest::mouseClick(splash->centralWidget(), Qt::LeftButton);
+        QTest::keyClick(splash, Qt::Key_Return);
+        splash->Timer1_timer();
+        splash->Timer1_timer();
+        QCOMPARE(fixture.sign_in_loads, 0);
+        QVERIFY(fixture.app.registry.is_loaded(window_names::startup));
+
+        splash->Timer1_timer();
+        QCOMPARE(fixture.sign_in_loads, 1);
+        QVERIFY(!fixture.app.registry.is_loaded(window_names::startup));
+        QVERIFY(fixture.app.registry.find(window_names::sign_in)->isVisible());
+        QVERIFY(!splash->Timer1.isActive());
+    }
+};
+
+QTEST_MAIN(test_startup_form)
+#include "test_startup_form.moc"
