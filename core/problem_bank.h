@@ -35,19 +35,22 @@ enum class bank_fault {
 };
 
 struct problem_bank_read {
-    problem_bank bank;          // what could be read, also when there is a fault
+    problem_bank bank; // what could be read, also when there is a fault
     bank_fault fault = bank_fault::none;
-    int line_number = 0;        // the line of a malformed line or a bad answer, from 1
-    QString detail;             // the system's reason, or the offending line
+    int line_number = 0; // the line of a malformed line or a bad answer, from 1
+    QString detail;      // the system's reason, or the offending line
 
     bool ok() const { return fault == bank_fault::none; }
 };
 
-// One line without its end; nothing when it is not a record.
+// One line without its end; nothing when it is not a record. Blanks around the two fields are
+// allowed; the text must not be empty. The answer's range is not checked here.
 std::optional<problem_record> parse_problem_line(const QByteArray& line);
 
 // Reads the whole file. `required_records` is the number of records the level draws among (0
-// when the level needs none); a file with fewer is reported as too_few_records.
+// when the level needs none); a file with fewer is reported as too_few_records. On a fault in a
+// line the bank keeps the records before it, each at its own index; empty lines at the very end
+// of the file are ignored.
 problem_bank_read read_problem_bank(const QString& path, int required_records);
 
 } // namespace corvanta
