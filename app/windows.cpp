@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include "frame/Good_bye_form.h"
+#include "frame/name_form.h"
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
 
@@ -7,7 +9,11 @@ namespace corvanta {
 
 void register_windows(app_context& context) {
     window_registry& registry = context.registry;
-    registry.register_window(window_names::startup, [&context] { return new startup_form(context); });
+    registry.register_window(window_names::startup,
+                             [&context] { return new startup_form(context); });
+    registry.register_window(window_names::sign_in, [&context] { return new name_form(context); });
+    registry.register_window(window_names::goodbye,
+                             [&context] { return new Good_bye_form(context); });
 }
 
 } // namespace corvanta
