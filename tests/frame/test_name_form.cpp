@@ -1,0 +1,479 @@
+// The sign-in window: the design it opens with, the name rules for a new player, a known
+// player's level, game kind and game count from the score file, and the quit question.
+#include "frame/Good_bye_form.h"
+#include "frame/name_form.h"
+#include "frame/window_registry.h"
+#include "platform/image_control.h"
+#include "platform/pointers.h"
+#include "test_app.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvanta;
+
+namespace {
+
+const QString click_cue = QStringLiteral("Musica.wav");
+const QString score_file_name = QStringLiteral("kovra.txt");
+
+// Stands in for the game screen: it only counts its Loads and leaves without a question.
+class game_stand_in : public form {
+public:
+    game_stand_in(app_context& context, int& loads) : form(context, window_names::game) { ++loads; }
+};
+
+struct sign_in_fixture {
+    test_app app;
+    int game_loads = 0;
+
+    sign_in_fixture() {
+        register_all_windows(app);
+        app.registry.register_window(window_names::game,
+                                     [this] { return new game_stand_in(app.context, game_loads); });
+        set_start_values(app.state);
+    }
+
+    // The sign-in window as the splash leaves it: the known players read at start-up.
+    name_form* open(const QStringList& known_players = {}) {
+        app.state.player_names = known_players;
+        app.state.player_name_count = static_cast<int>(known_players.size());
+        return qobject_cast<name_form*>(app.registry.show(window_names::sign_in));
+    }
+
+    bool signed_in() const {
+        return game_loads == 1 && !app.registry.is_loaded(window_names::sign_in) &&
+               app.registry.find(window_names::game)->isVisible();
+    }
+};
+
+// Types text as the keyboard would, letters of any script included.
+void type_text(QWidget* widget, const QString& text) {
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+QStringList list_entries(const QListWidget* list) {
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries.append(list->item(row)->text());
+    return entries;
+}
+
+QByteArray record(const char* name, int level_code, bool time_trial, int score = 500) {
+    return QByteArray("\"") + name + "\",\"03-05-2000\"," + QByteArray::number(level_code) +
+           (time_trial ? ",#TRUE#," : ",#FALSE#,") + QByteArray::number(score) + "\r\n";
+}
+
+void double_click_entry(QListWidget* list, int row) {
+    const QPoint where = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+}
+
+const QString empty_name_message = QStringLiteral("You must enter your name to play!");
+const QString name_in_use_message =
+    QStringLiteral("Sorry, your first name is already being used by another player.  Please "
+                   "enter your first and last name.");
+
+} // namespace
+
+class test_name_form : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_ready_for_a_name() {
+        sign_in_fixture fixture;
+        name_form* window = fixture.open({QStringLiteral("Ann")});
+        QVERIFY(window && window->isVisible());
+
+        QCOMPARE(window->windowTitle(), QStringLiteral("Corvanta"));
+        QCOMPARE(window->centralWidget()->size(), QSize(632, 444));
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(window->Label1[1]->text(), QStringLiteral("Welcome to Corvanta"));
+        QCOMPARE(window->Label1[0]->text(), QStringLiteral("Please Sign In"));
+        QCOMPARE(window->Label2->text(), QStringLiteral("First time players, please type your "
+                                                        "name.  When you're done, click OK."));
+        QCOMPARE(window->Label3->text(),
+                 QStringLiteral("Otherwise, please select your name from the list."));
+        QVERIFY(window->player_name_textbox->text().isEmpty());
+        QVERIFY(!window->hand_icon_image->isVisible());
+
+        QCOMPARE(window->focusWidget(), window->player_name_textbox);
+        QVERIFY(!window->ok_button->isEnabled());
+        QVERIFY(window->exit_command->isEnabled());
+        QVERIFY(has_hand_pointer(*window->ok_button));
+        QVERIFY(has_hand_pointer(*window->exit_command));
+        QVERIFY(!window->skip_quit_prompt);
+
+        // The Tab key goes from the text box to OK, the list and Exit, and round again.
+        QList<QWidget*> order;
+        QWidget* control = window->player_name_textbox;
+        do {
+            if (control->focusPolicy() & Qt::TabFocus)
+                order.append(control);
+            control = control->nextInFocusChain();
+        } while (control != window->player_name_textbox);
+        const QList<QWidget*> expected{window->player_name_textbox, window->ok_button,
+                                       window->player_name_list, window->exit_command};
+        QCOMPARE(order, expected);
+    }
+
+    void the_list_is_in_alphabetical_order_data() {
+        QTest::addColumn<QStringList>("known_players");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("no known players") << QStringList() << QStringList();
+        QTest::newRow("capitals do not sort before small letters")
+            << QStringList{"Zoe", "amy", "Bob"} << QStringList{"amy", "Bob", "Zoe"};
+        QTest::newRow("accented letters sort with their plain letters")
+            << QStringList{"Zoe", "Émile", "Adam"} << QStringList{"Adam", "Émile", "Zoe"};
+        QTest::newRow("names differing only in case are both listed")
+            << QStringList{"sam lee", "Ann", "Sam Lee"} << QStringList{"Ann", "sam lee", "Sam Lee"};
+    }
+    void the_list_is_in_alphabetical_order() {
+        QFETCH(QStringList, known_players);
+        QFETCH(QStringList, listed);
+        sign_in_fixture fixture;
+        name_form* window = fixture.open(known_players);
+        QCOMPARE(list_entries(window->player_name_list), listed);
+        QVERIFY(window->player_name_list->selectedItems().isEmpty());
+    }
+
+    void any_change_enables_ok() {
+        sign_in_fixture fixture;
+        name_form* window = fixture.open();
+        QTest::keyClick(window->player_name_textbox, 'A');
+        QCOMPARE(window->player_name_textbox->text(), QStringLiteral("A"));
+        QVERIFY(window->ok_button->isEnabled());
+        QTest::keyClick(window->player_name_textbox, Qt::Key_Backspace);
+        QVERIFY(window->player_name_textbox->text().isEmpty());
+        QVERIFY(window->ok_button->isEnabled());
+
+        QTest::mouseClick(window->ok_button, Qt::LeftButton);
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        QCOMPARE(fixture.app.messages.shown.first().text, empty_name_message);
+        QVERIFY(!window->ok_button->isEnabled());
+        // A disabled OK does nothing; the next change enables it again.
+        QTest::mouseClick(window->ok_button, Qt::LeftButton);
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        type_text(window->player_name_textbox, QStringLiteral("B"));
+        QVERIFY(window->ok_button->isEnabled());
+    }
+
+    void new_player_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("by_enter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("first_name");
+
+        const QString name = QStringLiteral("Name");
+        const QString name_error = QStringLiteral("Name Error");
+        struct case_row {
+            const char* description;
+            QString typed;
+            QString message;
+            QString title;
+            QString first_name;
+        };
+        const case_row rows[] = {
+            {"empty text", QString(), empty_name_message, name, QString()},
+            {"a text of blanks is a name", QStringLiteral("   "), QString(), QString(), QString()},
+            {"the first known name in other letter case", QStringLiteral("sAM lEE"),
+             name_in_use_message, name_error, QString()},
+            {"a later known name in other letter case", QStringLiteral("ANN"), name_in_use_message,
+             name_error, QString()},
+            {"a known name with one more blank", QStringLiteral("Sam  Lee"), QString(), QString(),
+             QStringLiteral("Sam")},
+            {"a known name with a trailing blank", QStringLiteral("Ann "), QString(), QString(),
+             QStringLiteral("Ann")},
+            {"a name with a double quote", QStringLiteral("Sam \"Ace\" Lee"),
+             name_form::unstorable_name_message(QStringLiteral("\"")), name, QString()},
+            {"three words give the first", QStringLiteral("Mary Jo Smith"), QString(), QString(),
+             QStringLiteral("Mary")},
+            {"a leading blank gives no first name", QStringLiteral(" Mary"), QString(), QString(),
+             QString()},
+            {"letters of other scripts", QStringLiteral("Ирина Éva-Løvén"), QString(), QString(),
+             QStringLiteral("Ирина")},
+            {"a comma is kept", QStringLiteral("Lee, Sam"), QString(), QString(),
+             QStringLiteral("Lee,")},
+        };
+        for (const case_row& row : rows) {
+            for (const bool by_enter : {false, true}) {
+                const QByteArray label =
+                    QByteArray(row.description) + (by_enter ? " (Enter)" : " (OK)");
+                QTest::newRow(label.constData())
+                    << row.typed << by_enter << row.message << row.title << row.first_name;
+            }
+        }
+    }
+    void new_player() {
+        QFETCH(QString, typed);
+        QFETCH(bool, by_enter);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, first_name);
+        sign_in_fixture fixture;
+        const QByteArray file = record("Sam Lee", 3, true) + record("Ann", 2, false);
+        fixture.app.write_file(score_file_name, file);
+        name_form* window = fixture.open({QStringLiteral("Sam Lee"), QStringLiteral("Ann")});
+        QLineEdit* textbox = window->player_name_textbox;
+
+        // An empty box after a change, so that OK is enabled.
+        type_text(textbox, typed.isEmpty() ? QStringLiteral("x") : typed);
+        if (typed.isEmpty())
+            QTest::keyClick(textbox, Qt::Key_Backspace);
+        QCOMPARE(textbox->text(), typed);
+        if (by_enter)
+            QTest::keyClick(textbox, Qt::Key_Return);
+        else
+            QTest::mouseClick(window->ok_button, Qt::LeftButton);
+
+        const shared_state& state = fixture.app.state;
+        if (message.isEmpty()) {
+            QVERIFY(fixture.app.messages.shown.isEmpty());
+            QVERIFY(fixture.signed_in());
+            QCOMPARE(fixture.app.sound.played, QStringList{click_cue});
+            QCOMPARE(state.player_full_name, typed);
+            QCOMPARE(state.player_first_name, first_name);
+        } else {
+            QCOMPARE(fixture.app.messages.shown.size(), 1);
+            QCOMPARE(fixture.app.messages.shown.first().text, message);
+            QCOMPARE(fixture.app.messages.shown.first().buttons, int(ok_exclamation));
+            QCOMPARE(fixture.app.messages.shown.first().title, title);
+            QCOMPARE(fixture.game_loads, 0);
+            QVERIFY(window->isVisible());
+            QCOMPARE(textbox->text(), typed);
+            QVERIFY(!window->ok_button->isEnabled());
+            QCOMPARE(window->focusWidget(), textbox);
+            QVERIFY(fixture.app.sound.played.isEmpty());
+            QVERIFY(state.player_full_name.isEmpty());
+        }
+        // A new player starts from the start values, and nothing is written at sign-in.
+        QCOMPARE(state.level_code, -1);
+        QCOMPARE(state.game_kind, int(ten_problem_game));
+        QVERIFY(state.is_ten_problem_game && !state.is_time_trial_game);
+        QCOMPARE(state.games_played, 0);
+        QVERIFY(!state.has_played_time_trial);
+        QCOMPARE(fixture.app.read_file(score_file_name), file);
+    }
+
+    void a_pasted_line_break_is_refused() {
+        sign_in_fixture fixture;
+        name_form* window = fixture.open();
+        window->player_name_textbox->setText(QStringLiteral("Sam\nLee"));
+        QTest::keyClick(window->player_name_textbox, Qt::Key_Return);
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        QCOMPARE(fixture.app.messages.shown.first().title, QStringLiteral("Name"));
+        QVERIFY(!fixture.app.messages.shown.first().text.contains(QLatin1Char('"')));
+        QCOMPARE(fixture.game_loads, 0);
+    }
+
+    void known_player_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("level_code");
+        QTest::addColumn<bool>("time_trial");
+        QTest::addColumn<int>("games_played");
+        QTest::addColumn<bool>("has_played_time_trial");
+
+        QTest::newRow("newest game a time trial on level five")
+            << record("Ann", 1, false) + record("Bob", 0, false) + record("Ann", 3, true) << "Ann"
+            << 3 << true << 2 << true;
+        QTest::newRow("three ten-problem games")
+            << record("Ben Ray", -1, false) + record("Ben Ray", 0, false) +
+                   record("Ben Ray", 1, false)
+            << "Ben Ray" << 1 << false << 3 << false;
+        QTest::newRow("a ten-problem game after a time trial")
+            << record("Cy", 2, true) + record("Cy", 4, false) << "Cy" << 4 << false << 2 << true;
+        QTest::newRow("level nine") << record("Dee", 7, true) << "Dee" << 7 << true << 1 << true;
+        QTest::newRow("other case and other blanks are other players")
+            << record("ann", 5, true) + record("Ann", 2, false) + record("Ann ", 6, true) << "Ann"
+            << 2 << false << 1 << false;
+        QTest::newRow("damaged lines are passed over")
+            << record("Eve", 2, true) + "\"Eve\",\"03-05-2000\",x,#FALSE#,1\r\n" +
+                   record("Eve", 4, false) + "garbage\r\n"
+            << "Eve" << 4 << false << 2 << true;
+        QTest::newRow("a level the game does not have keeps level one")
+            << record("Fay", 12, true) << "Fay" << -1 << true << 1 << true;
+        QTest::newRow("no record of the player keeps the start values")
+            << record("Gus", 3, true) << "Hal" << -1 << false << 0 << false;
+    }
+    void known_player() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, chosen);
+        QFETCH(int, level_code);
+        QFETCH(bool, time_trial);
+        QFETCH(int, games_played);
+        QFETCH(bool, has_played_time_trial);
+        sign_in_fixture fixture;
+        fixture.app.write_file(score_file_name, file);
+        name_form* window = fixture.open({chosen, QStringLiteral("Zed")});
+        QListWidget* list = window->player_name_list;
+        const int row = list_entries(list).indexOf(chosen);
+        double_click_entry(list, row);
+
+        QVERIFY(fixture.signed_in());
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+        QCOMPARE(fixture.app.sound.played, QStringList{click_cue});
+        const shared_state& state = fixture.app.state;
+        QCOMPARE(state.player_full_name, chosen);
+        QCOMPARE(state.player_first_name, chosen.section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(state.level_code, level_code);
+        QCOMPARE(state.is_time_trial_game, time_trial);
+        QCOMPARE(state.is_ten_problem_game, !time_trial);
+        QCOMPARE(state.game_kind, int(time_trial ? time_trial_game : ten_problem_game));
+        QVERIFY(!state.is_combat_game);
+        QCOMPARE(state.games_played, games_played);
+        QCOMPARE(state.has_played_time_trial, has_played_time_trial);
+        QCOMPARE(fixture.app.read_file(score_file_name), file);
+    }
+
+    void choosing_from_the_list_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("signs_in");
+        QTest::newRow("double-click on a name") << "double-click" << true;
+        QTest::newRow("Enter on a name picked with the arrow keys") << "arrow, Enter" << true;
+        QTest::newRow("double-click beside the names") << "double-click beside" << false;
+        QTest::newRow("Enter right after Tab, nothing picked") << "Tab, Enter" << false;
+    }
+    void choosing_from_the_list() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, signs_in);
+        sign_in_fixture fixture;
+        fixture.app.write_file(score_file_name, record("Bob", 3, false));
+        name_form* window = fixture.open({QStringLiteral("Bob"), QStringLiteral("Amy")});
+        QListWidget* list = window->player_name_list;
+        if (gesture == QLatin1String("double-click")) {
+            double_click_entry(list, 1);
+        } else if (gesture == QLatin1String("double-click beside")) {
+            const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+        } else {
+            list->setFocus(Qt::TabFocusReason);
+            if (gesture == QLatin1String("arrow, Enter")) {
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Down);
+            }
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+
+        QCOMPARE(fixture.signed_in(), signs_in);
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+        if (signs_in) {
+            QCOMPARE(fixture.app.state.player_full_name, QStringLiteral("Bob"));
+            QCOMPARE(fixture.app.state.level_code, 3);
+        } else {
+            QVERIFY(window->isVisible());
+            QVERIFY(fixture.app.state.player_full_name.isEmpty());
+            QVERIFY(fixture.app.sound.played.isEmpty());
+        }
+    }
+
+    void an_unreadable_score_file_still_signs_in() {
+        sign_in_fixture fixture;
+        // A folder where the file should be cannot be read as one.
+        QVERIFY(QDir(fixture.app.folder.path()).mkdir(score_file_name));
+        name_form* window = fixture.open({QStringLiteral("Ann Lee")});
+        double_click_entry(window->player_name_list, 0);
+
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        const shown_message& message = fixture.app.messages.shown.first();
+        QCOMPARE(message.buttons, int(ok_exclamation));
+        QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        QVERIFY(fixture.signed_in());
+        const shared_state& state = fixture.app.state;
+        QCOMPARE(state.player_first_name, QStringLiteral("Ann"));
+        QCOMPARE(state.level_code, -1);
+        QCOMPARE(state.game_kind, int(ten_problem_game));
+        QCOMPARE(state.games_played, 0);
+    }
+
+    void the_click_cue_follows_the_sound_switch_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("sound_on");
+        for (const char* action : {"new player", "known player", "Exit, then No"}) {
+            for (const bool on : {true, false}) {
+                const QByteArray label = QByteArray(action) + (on ? ", sound on" : ", sound off");
+                QTest::newRow(label.constData()) << QString::fromLatin1(action) << on;
+            }
+        }
+    }
+    void the_click_cue_follows_the_sound_switch() {
+        QFETCH(QString, action);
+        QFETCH(bool, sound_on);
+        sign_in_fixture fixture;
+        fixture.app.write_file(score_file_name, record("Ann", 1, false));
+        fixture.app.state.sound_on = sound_on;
+        name_form* window = fixture.open({QStringLiteral("Ann")});
+        if (action == QLatin1String("new player")) {
+            type_text(window->player_name_textbox, QStringLiteral("Zoe"));
+            QTest::keyClick(window->player_name_textbox, Qt::Key_Return);
+        } else if (action == QLatin1String("known player")) {
+            double_click_entry(window->player_name_list, 0);
+        } else {
+            fixture.app.messages.answers.enqueue(answer_no);
+            QTest::mouseClick(window->exit_command, Qt::LeftButton);
+        }
+        QCOMPARE(fixture.app.sound.played, sound_on ? QStringList{click_cue} : QStringList());
+    }
+
+    void quitting_data() {
+        QTest::addColumn<bool>("by_close_box");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Exit, then Yes") << false << int(answer_yes);
+        QTest::newRow("Exit, then No") << false << int(answer_no);
+        QTest::newRow("close box, then Yes") << true << int(answer_yes);
+        QTest::newRow("close box, then No") << true << int(answer_no);
+    }
+    void quitting() {
+        QFETCH(bool, by_close_box);
+        QFETCH(int, answer);
+        sign_in_fixture fixture;
+        name_form* window = fixture.open({QStringLiteral("Ann")});
+        type_text(window->player_name_textbox, QStringLiteral("Half typed"));
+        fixture.app.messages.answers.enqueue(answer);
+        if (by_close_box)
+            window->close();
+        else
+            QTest::mouseClick(window->exit_command, Qt::LeftButton);
+
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        const shown_message& question = fixture.app.messages.shown.first();
+        QCOMPARE(question.text, QStringLiteral("Are You Sure You Want To Quit?"));
+        QCOMPARE(question.buttons, int(yes_no_question_default_no));
+        QCOMPARE(question.title, QStringLiteral("Quit?"));
+        QCOMPARE(fixture.app.sound.played, by_close_box ? QStringList() : QStringList{click_cue});
+        QCOMPARE(fixture.game_loads, 0);
+        QVERIFY(!fixture.app.registry.program_ended());
+
+        auto* goodbye = fixture.app.registry.find_as<Good_bye_form>(window_names::goodbye);
+        if (answer == answer_yes) {
+            QVERIFY(!fixture.app.registry.is_loaded(window_names::sign_in));
+            QVERIFY(!window->isVisible());
+            QVERIFY(goodbye && goodbye->isVisible());
+            // Nobody signed in: the first name is still empty.
+            QCOMPARE(goodbye->goodbye_label->text(), QStringLiteral("Goodbye, !!!"));
+        } else {
+            QVERIFY(!goodbye);
+            QVERIFY(fixture.app.registry.is_loaded(window_names::sign_in));
+            QVERIFY(window->isVisible());
+            QVERIFY(!window->skip_quit_prompt);
+            QCOMPARE(window->player_name_textbox->text(), QStringLiteral("Half typed"));
+            // Asked again at the next try.
+            fixture.app.messages.answers.enqueue(answer_no);
+            window->close();
+            QCOMPARE(fixture.app.messages.shown.size(), 2);
+            QVERIFY(window->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(test_name_form)
+#include "test_name_form.moc"
