@@ -175,11 +175,16 @@ void name_form::form_load() {
 void name_form::add_to_list(const QString& name) {
     static const QCollator order = alphabetical_order();
     // After any entry that sorts equal, so that equal names keep their order of adding.
-    int row = 0;
-    while (row < player_name_list->count() &&
-           order.compare(player_name_list->item(row)->text(), name) <= 0)
-        ++row;
-    player_name_list->insertItem(row, name);
+    int first = 0;
+    int last = player_name_list->count();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (order.compare(player_name_list->item(middle)->text(), name) <= 0)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    player_name_list->insertItem(first, name);
 }
 
 void name_form::player_name_textbox_change() {

@@ -131,6 +131,11 @@ private slots:
             << QStringList{"Zoe", "amy", "Bob"} << QStringList{"amy", "Bob", "Zoe"};
         QTest::newRow("accented letters sort with their plain letters")
             << QStringList{"Zoe", "Émile", "Adam"} << QStringList{"Adam", "Émile", "Zoe"};
+        QTest::newRow("a dozen names in no order")
+            << QStringList{"Kim", "ada", "Lou", "Eli", "bo",  "Ivy",
+                           "Cal", "jo",  "Gus", "Dee", "Hal", "fay"}
+            << QStringList{"ada", "bo",  "Cal", "Dee", "Eli", "fay",
+                           "Gus", "Hal", "Ivy", "jo",  "Kim", "Lou"};
         QTest::newRow("names differing only in case are both listed")
             << QStringList{"sam lee", "Ann", "Sam Lee"} << QStringList{"Ann", "sam lee", "Sam Lee"};
     }
