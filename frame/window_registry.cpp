@@ -2,7 +2,7 @@
 
 #include "frame/form.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace corvanta {
 
@@ -53,7 +53,9 @@ form* window_registry::show(const QString& name) {
     form* window = load(name);
     if (window) {
         window->show();
-        window->raise();
+        // The offscreen platform of the tests cannot raise windows and says so every time.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            window->raise();
         window->activateWindow();
     }
     return window;
