@@ -1,9 +1,135 @@
 #include "platform/qt_sound.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+
 namespace corvanta {
 
-void qt_sound_service::play(const QString&) {}
+namespace {
 
-void qt_sound_service::beep() {}
+const QString default_sound_source = QStringLiteral("qrc:/sounds/builtin/default.wav");
+const QString beep_source = QStringLiteral("qrc:/sounds/builtin/beep.wav");
+
+quint16 le16(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 le32(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+std::unique_ptr<QSoundEffect> built_in_effect(const QString& source) {
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl(source));
+    return effect;
+}
+
+} // namespace
+
+bool is_playable_wave_file(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 file_size = file.size();
+    const QByteArray riff = file.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return false;
+
+    bool have_format = false;
+    int block_align = 0;
+    qint64 at = 12;
+    while (at + 8 <= file_size) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray header = file.read(8);
+        if (header.size() != 8)
+            return false;
+        const QByteArray id = header.left(4);
+        const qint64 size = le32(header, 4);
+        const qint64 body = at + 8;
+        if (body + size > file_size)
+            return false;
+        if (id == "data") {
+            return have_format && size > 0 && size % block_align == 0;
+        }
+        // Qt's reader does not step over the pad byte of an odd-sized chunk.
+        if (size % 2 != 0)
+            return false;
+        if (id == "fmt ") {
+            if (size < 16)
+                return false;
+            const QByteArray format = file.read(16);
+            if (format.size() != 16)
+                return false;
+            const quint16 encoding = le16(format, 0);
+            const quint16 channels = le16(format, 2);
+            const quint32 rate = le32(format, 4);
+            const quint16 align = le16(format, 12);
+            const quint16 bits = le16(format, 14);
+            const bool pcm = encoding == 1;
+            if (!pcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+                rate < 1000 || rate > 192000 || align != channels * bits / 8)
+                return false;
+            have_format = true;
+            block_align = align;
+        }
+        at = body + size;
+    }
+    return false;
+}
+
+qt_sound_service::qt_sound_service()
+    : default_sound_(built_in_effect(default_sound_source)), beep_(built_in_effect(beep_source)) {}
+
+qt_sound_service::~qt_sound_service() {
+    cue_ = nullptr;
+    files_.clear();
+}
+
+void qt_sound_service::play(const QString& wave_file_name) {
+    const QString path = QDir::current().absoluteFilePath(wave_file_name);
+    // Looked for at every cue: a file taken away since it was loaded no longer plays.
+    QSoundEffect* effect = QFileInfo(path).isFile() ? file_effect(path) : nullptr;
+    if (effect == nullptr || effect->status() == QSoundEffect::Error)
+        effect = default_sound_.get();
+    start_cue(effect);
+}
+
+void qt_sound_service::beep() {
+    beep_->stop();
+    beep_->play();
+}
+
+QSoundEffect* qt_sound_service::file_effect(const QString& path) {
+    if (const auto found = files_.find(path); found != files_.end())
+        return found->second.get();
+    if (!is_playable_wave_file(path))
+        return nullptr;
+
+    auto effect = std::make_unique<QSoundEffect>();
+    QSoundEffect* loaded = effect.get();
+    // Loading happens in the background; should Qt still refuse the file, the cue waiting for it
+    // gets the default sound.
+    QObject::connect(loaded, &QSoundEffect::statusChanged, loaded, [this, loaded] {
+        if (loaded->status() == QSoundEffect::Error && cue_ == loaded)
+            start_cue(default_sound_.get());
+    });
+    loaded->setSource(QUrl::fromLocalFile(path));
+    files_.emplace(path, std::move(effect));
+    return loaded;
+}
+
+void qt_sound_service::start_cue(QSoundEffect* effect) {
+    if (cue_ != nullptr)
+        cue_->stop();
+    cue_ = effect;
+    // Never waits: the effect starts when it is loaded, and without an audio device it stays
+    // silent.
+    effect->stop();
+    effect->play();
+}
 
 } // namespace corvanta

@@ -1,14 +1,50 @@
-// Real playback of the cues through Qt Multimedia.
+// Real playback of the cues through Qt Multimedia: one channel for the cues, where a new cue
+// stops the one sounding, and one for the beep, which sounds beside them.
 #pragma once
 
 #include "platform/sound.h"
 
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
 namespace corvanta {
+
+// Whether the file is a wave file that Qt's sound effects load: RIFF WAVE, integer PCM of 8 or 16
+// bits, one or two channels, no odd-sized chunk before the samples and all the samples present.
+// Qt 6.4 never finishes loading anything else (and then hangs when the effect is destroyed), so
+// no other file is handed to it.
+bool is_playable_wave_file(const QString& path);
 
 class qt_sound_service final : public sound_service {
 public:
+    qt_sound_service();
+    ~qt_sound_service() override;
+    qt_sound_service(const qt_sound_service&) = delete;
+    qt_sound_service& operator=(const qt_sound_service&) = delete;
+
     void play(const QString& wave_file_name) override;
     void beep() override;
+
+    // What the service holds, for whoever needs to look: the effect the last cue started (a
+    // file's own or the default sound), the built-in effects, and how many files are loaded.
+    const QSoundEffect* cue_effect() const { return cue_; }
+    const QSoundEffect* default_effect() const { return default_sound_.get(); }
+    const QSoundEffect* beep_effect() const { return beep_.get(); }
+    int loaded_file_count() const { return static_cast<int>(files_.size()); }
+
+private:
+    QSoundEffect* file_effect(const QString& path);
+    void start_cue(QSoundEffect* effect);
+
+    std::unique_ptr<QSoundEffect> default_sound_;
+    std::unique_ptr<QSoundEffect> beep_;
+    // Each file is loaded once and kept, by its full path.
+    std::map<QString, std::unique_ptr<QSoundEffect>> files_;
+    QSoundEffect* cue_ = nullptr;
 };
 
 } // namespace corvanta
