@@ -4,6 +4,7 @@
 #include "frame/name_form.h"
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
+#include "game/number_prop_form.h"
 
 namespace corvanta {
 
@@ -14,6 +15,8 @@ void register_windows(app_context& context) {
     registry.register_window(window_names::sign_in, [&context] { return new name_form(context); });
     registry.register_window(window_names::goodbye,
                              [&context] { return new Good_bye_form(context); });
+    registry.register_window(window_names::game,
+                             [&context] { return new number_prop_form(context); });
 }
 
 } // namespace corvanta

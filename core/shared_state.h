@@ -31,6 +31,7 @@ struct shared_state {
     int last_game_score = 0;
     int topic_index = 0;
     int last_praise_sound = 0;
+    bool problem_bank_reported = false; // the bank's fault is told once per run
 };
 
 // The start values the splash window gives the state, in their order.

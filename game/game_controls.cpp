@@ -1,0 +1,124 @@
+#include "game/game_controls.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace corvanta {
+
+namespace {
+
+mouse_args args_of(const QMouseEvent& event) {
+    return {event.buttons() | event.button(), event.modifiers(), event.position()};
+}
+
+bool paints_text_background(const QWidget& control) {
+    return qobject_cast<const QLineEdit*>(&control) ||
+           qobject_cast<const QPlainTextEdit*>(&control);
+}
+
+} // namespace
+
+label_control::label_control(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    // Moves arrive over the label with no button held too, as the handlers expect.
+    setMouseTracking(true);
+}
+
+void label_control::set_caption(const QString& text) {
+    setText(text);
+    if (auto_size)
+        adjustSize();
+}
+
+void label_control::mousePressEvent(QMouseEvent* event) {
+    emit mouse_down(args_of(*event));
+    QLabel::mousePressEvent(event);
+}
+
+void label_control::mouseMoveEvent(QMouseEvent* event) {
+    emit mouse_move(args_of(*event));
+    QLabel::mouseMoveEvent(event);
+}
+
+void label_control::mouseReleaseEvent(QMouseEvent* event) {
+    const bool over = rect().contains(event->position().toPoint());
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && over)
+        emit clicked();
+}
+
+image_button::image_button(QWidget* parent, const QString& picture)
+    : image_control(parent, picture) {
+    setMouseTracking(true);
+}
+
+void image_button::mousePressEvent(QMouseEvent* event) {
+    emit mouse_down(args_of(*event));
+    image_control::mousePressEvent(event);
+}
+
+void image_button::mouseMoveEvent(QMouseEvent* event) {
+    emit mouse_move(args_of(*event));
+    image_control::mouseMoveEvent(event);
+}
+
+picture_box::picture_box(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+void picture_box::set_picture(const QString& picture) {
+    picture_ = picture;
+    update();
+}
+
+void picture_box::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw_picture(painter, picture_, rect());
+}
+
+void set_fore_color(QWidget& control, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control.setPalette(palette);
+}
+
+QColor fore_color(const QWidget& control) {
+    return control.palette().color(paints_text_background(control) ? QPalette::Text
+                                                                   : QPalette::WindowText);
+}
+
+namespace {
+
+// Buttons and check boxes fill with the Button role, labels and panels with Window.
+QPalette::ColorRole back_role(const QWidget& control) {
+    return paints_text_background(control) ? QPalette::Base : control.backgroundRole();
+}
+
+} // namespace
+
+void set_back_color(QWidget& control, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(back_role(control), color);
+    control.setPalette(palette);
+}
+
+QColor back_color(const QWidget& control) {
+    return control.palette().color(back_role(control));
+}
+
+void set_back_opaque(QWidget& control, bool opaque) {
+    control.setAutoFillBackground(opaque);
+}
+
+bool is_back_opaque(const QWidget& control) {
+    return control.autoFillBackground();
+}
+
+} // namespace corvanta

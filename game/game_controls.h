@@ -1,0 +1,87 @@
+// The kinds of control the game screen is made of, beyond Qt's own: labels and pictures that
+// report Click, MouseDown and MouseMove as the game's handlers take them, picture boxes, and the
+// helpers that set and read colours and captions the way the handlers do.
+#pragma once
+
+#include "platform/image_control.h"
+
+#include <QLabel>
+#include <QPointF>
+
+namespace corvanta {
+
+// What a MouseDown or MouseMove hands to its handler: the buttons held, the shift keys, and the
+// position in pixels from the control's top-left corner (outside it while a press is held).
+struct mouse_args {
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers shift;
+    QPointF position;
+};
+
+class label_control : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit label_control(QWidget* parent = nullptr);
+
+    // A label that sizes itself to its text grows and shrinks with each new caption.
+    bool auto_size = false;
+    void set_caption(const QString& text);
+
+signals:
+    void clicked();
+    void mouse_down(const corvanta::mouse_args& args);
+    void mouse_move(const corvanta::mouse_args& args);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture that also reports presses and moves; its Click is image_control's clicked().
+class image_button : public image_control {
+    Q_OBJECT
+
+public:
+    explicit image_button(QWidget* parent = nullptr, const QString& picture = QString());
+
+signals:
+    void mouse_down(const corvanta::mouse_args& args);
+    void mouse_move(const corvanta::mouse_args& args);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A picture box: a container with its own background colour and, optionally, a picture
+// stretched over it. The controls inside it are placed in its own pixels.
+class picture_box : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit picture_box(QWidget* parent = nullptr);
+
+    void set_picture(const QString& picture);
+    const QString& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picture_;
+};
+
+// Colours as the handlers set them: the text colour, and the background, which a text box
+// paints behind its text and every other control behind itself.
+void set_fore_color(QWidget& control, const QColor& color);
+QColor fore_color(const QWidget& control);
+void set_back_color(QWidget& control, const QColor& color);
+QColor back_color(const QWidget& control);
+
+// A label's background is drawn only while it is opaque.
+void set_back_opaque(QWidget& control, bool opaque);
+bool is_back_opaque(const QWidget& control);
+
+} // namespace corvanta

@@ -1,0 +1,194 @@
+// The game screen: every game is one fresh load of this window. Its source is split by concern:
+// number_prop_form.cpp (construction, closing, timers), number_prop_form_design.cpp (the design
+// of every control and menu, written once), number_prop_form_load.cpp (the Load that sets up one
+// game and reads the problem bank), number_prop_form_menus.cpp (the menu handlers).
+#pragma once
+
+#include "frame/form.h"
+#include "game/game_controls.h"
+#include "platform/image_control.h"
+#include "platform/line_control.h"
+#include "platform/shape_control.h"
+
+#include <QTimer>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace corvanta {
+
+struct problem_bank_read;
+
+class number_prop_form : public form {
+    Q_OBJECT
+
+public:
+    explicit number_prop_form(app_context& context);
+    ~number_prop_form() override;
+
+    void form_load() override;
+
+    // The 100 ms timers, running from the end of the Load for as long as the window is loaded.
+    void Timer1_timer();
+    void Timer2_timer();
+
+    void exit_menu_click();
+
+    // The client area, 632 x 405 pixels; "the window" for every position set in pixels.
+    QWidget* client = nullptr;
+
+    // The start button.
+    image_control* start_background_panel = nullptr;
+    label_control* start_label = nullptr;
+    image_button* start_image = nullptr;
+    shape_control* start_dark = nullptr;
+
+    // The problem and its instructions.
+    label_control* question_label = nullptr;
+    label_control* problem_label = nullptr;
+    label_control* instruction_label = nullptr;
+    label_control* instruction_two_label = nullptr;
+
+    // The question square (0) and the five answer squares (1 to 5), with their box outlines.
+    std::array<label_control*, 6> puzzle_square{};
+    std::array<image_control*, 6> puzzle_square_background{};
+    shape_control* puzzle_square_yellow = nullptr;
+    shape_control* puzzle_square_yellow_combat = nullptr;
+    std::array<image_control*, 6> Big_red_X{}; // 1 to 5
+    image_control* correct_image = nullptr;
+    image_control* always_black_background = nullptr;
+    image_control* hand_icon_image = nullptr;
+
+    // The property boxes of levels one and two.
+    QCheckBox* odd_checkbox = nullptr;
+    QCheckBox* even_checkbox = nullptr;
+    QCheckBox* prime_checkbox = nullptr;
+    QCheckBox* composite_checkbox = nullptr;
+    QCheckBox* square_checkbox = nullptr;
+    QCheckBox* cube_checkbox = nullptr;
+
+    // Help beside the problem: the level-one definitions, the four clue boxes, and the clue
+    // texts they are filled from (1 to 16; 5 and 13 stay empty).
+    QPlainTextEdit* definitions_textbox = nullptr;
+    std::array<QPlainTextEdit*, 4> show_explanation_textbox{};
+    std::array<QPlainTextEdit*, 17> explanation{};
+
+    // The typed answer of level nine.
+    label_control* type_in_answer_label = nullptr;
+    label_control* type_in_answer_label_2 = nullptr;
+    QLineEdit* answer_textbox = nullptr;
+    QPushButton* OK_command = nullptr;
+    QPushButton* erase_command = nullptr;
+    label_control* wrong_answer_label = nullptr;
+
+    // The Combat! players.
+    label_control* q_player_label = nullptr;
+    label_control* p_player_label = nullptr;
+    label_control* q_player_score_label = nullptr;
+    label_control* p_player_score_label = nullptr;
+    label_control* q_combat_instructions_label = nullptr;
+    label_control* p_combat_instructions_label = nullptr;
+    shape_control* q_player_border_shape = nullptr;
+    shape_control* p_player_border_shape = nullptr;
+    QPushButton* skip_problem_command = nullptr;
+
+    // The flask and its ten squares, in the flask's own pixels.
+    picture_box* bottle_image = nullptr;
+    std::array<image_control*, 10> initial_square{};
+    line_control* bottle_Line1 = nullptr;
+    line_control* bottle_Line2 = nullptr;
+    line_control* bottle_Line3 = nullptr;
+    shape_control* bottle_shape1 = nullptr;
+
+    // The chalk board and its Game Over panel.
+    picture_box* chalk_board = nullptr;
+    picture_box* advanced_game_over = nullptr;
+    label_control* advanced_well_done_label = nullptr;
+    image_control* happy_face = nullptr;
+    label_control* advanced_game_over_label = nullptr;
+    label_control* solutions_label = nullptr;
+
+    // The status bar and its six labels.
+    picture_box* status_bar_image = nullptr;
+    label_control* game_level_label = nullptr;
+    label_control* Problem_number_label = nullptr;
+    label_control* average_score_label = nullptr;
+    label_control* time_bonus = nullptr;
+    label_control* score_label = nullptr;
+    label_control* total_game_score_label = nullptr;
+
+    QTimer Timer1;
+    QTimer Timer2;
+
+    // The menu bar. Items are checkable; Qt flips an item's tick when it is chosen, so a handler
+    // that must leave the ticks alone sets them back.
+    QMenu* level_menu = nullptr;
+    std::array<QAction*, 9> level_set_menu{};
+    QMenu* Options_menu = nullptr;
+    QAction* Ten_Problem_Game_Menu = nullptr;
+    QAction* Time_Trial_Menu = nullptr;
+    QAction* combat_menu = nullptr;
+    QMenu* settings_menu = nullptr;
+    QMenu* sound_menu = nullptr;
+    std::array<QAction*, 2> sound_control_menu{};
+    QMenu* graph_menu = nullptr;
+    std::array<QAction*, 2> flask_graphics_menu{};
+    QMenu* help_menu = nullptr;
+    QAction* scoring_menu = nullptr;
+    QAction* combat_game_instructions_menu = nullptr;
+    QAction* why_play_menu = nullptr;
+    QAction* Benchmark_menu = nullptr;
+    QAction* suggestions_menu = nullptr;
+    QMenu* glossary_menu = nullptr;
+    std::array<QAction*, 17> def_menu{}; // 1 to 16, the help topic of each
+    QAction* about_menu = nullptr;
+    QAction* exit_menu = nullptr;
+
+    // Window-level state set by the Load; every other variable of the window starts at zero,
+    // false or empty with each Load.
+    int answer_time_limit = 0;
+    int steal_time_limit = 0;
+    int p_score = 0;
+    int q_score = 0;
+    int pick_range = 0;
+    std::array<int, 1021> bank_answers{}; // record n at index n; index 0 is never used
+    std::array<QString, 1021> bank_texts;
+    int total_score = 0;
+    int time_used = 0;
+    bool problem_active = false;
+    int game_over_ticks = 0;
+    int problem_number = 0;
+    std::array<int, 11> bubble_start_left{}; // 0 to 9 used, in the flask's pixels
+    std::array<int, 11> bubble_start_top{};
+
+    // The designed position of a flask square in the flask's pixels, before any rounding.
+    static QPointF initial_square_design_position(int index);
+
+protected:
+    bool form_query_unload() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // number_prop_form_design.cpp
+    void build_design();
+    void build_menus();
+    void connect_menus();
+
+    // number_prop_form_load.cpp
+    void place_controls();
+    void set_level_menu_marks();
+    void set_settings_marks();
+    void set_game_kind();
+    void read_problem_bank();
+    void report_problem_bank(const problem_bank_read& read);
+    void show_time_trial_hint();
+    void create_square_backgrounds();
+};
+
+} // namespace corvanta

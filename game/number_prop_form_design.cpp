@@ -1,0 +1,599 @@
+// The design of the game screen: every control with its kind, designed place and size (twips),
+// caption, colours, font, pointer and visibility, and the menu bar. Written once; the handlers
+// only change what the game changes.
+#include "game/number_prop_form.h"
+
+#include "core/level_table.h"
+#include "frame/window_registry.h"
+#include "platform/design_fonts.h"
+#include "platform/geometry.h"
+#include "platform/pointers.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
+
+namespace corvanta {
+
+namespace {
+
+enum class kind {
+    label,
+    image,
+    image_button,
+    shape,
+    line,
+    check_box,
+    text_box,
+    multi_line_text_box,
+    button,
+    picture_box,
+};
+
+enum class pointer { normal, no_drop };
+
+constexpr int no_color = -1;
+constexpr int cyan = 0x00FFFF;
+constexpr int yellow = 0xFFFF00;
+constexpr int black = 0x000000;
+constexpr int white = 0xFFFFFF;
+constexpr int red = 0xFF0000;
+constexpr int green = 0x00FF00;
+constexpr int blue = 0x0000FF;
+constexpr int magenta = 0xFF00FF;
+constexpr int dark_magenta = 0xC000C0;
+constexpr int status_panel = 0xF4F8FF; // the pale panels of the status-bar picture
+
+struct font_design {
+    const char* family = nullptr; // the window's font when null
+    double points = 0;
+    unsigned style = plain;
+};
+
+constexpr font_design arial(double points, unsigned style = plain) {
+    return {"Arial", points, style};
+}
+constexpr font_design sans_serif(double points, unsigned style = plain) {
+    return {"MS Sans Serif", points, style};
+}
+constexpr font_design comic(double points, unsigned style = plain) {
+    return {"Comic Sans MS", points, style};
+}
+
+// One control of the design. Positions and sizes are designed twips; a line gives its two end
+// points instead (left, top to width, height). The order of the table is the stacking order,
+// back to front, within each container; Qt draws later siblings over earlier ones.
+struct control_design {
+    const char* name;
+    int index = -1; // element of a control array
+    kind type = kind::label;
+    const char* container = nullptr; // a picture box of the design; the client area otherwise
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    const char* text = nullptr; // caption, contents, picture under :/pictures/, or text file
+    int fore = no_color;
+    int back = no_color;
+    bool opaque = false; // a label paints its background
+    font_design font = {};
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool auto_size = false;
+    bool read_only = false;
+    int border_width = 0; // shapes: 0 draws no border; lines: the pen width in pixels
+    pointer mouse = pointer::normal;
+    bool visible = false;
+    bool enabled = true;
+    std::function<void(QWidget*)> bind;
+};
+
+template <class control> std::function<void(QWidget*)> into(control*& member) {
+    return [&member](QWidget* widget) {
+        member = qobject_cast<control*>(widget);
+        Q_ASSERT(member);
+    };
+}
+
+QString resource_text(const QString& file) {
+    QFile source(QStringLiteral(":/texts/") + file);
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(source.readAll()).trimmed();
+}
+
+QString explanation_file(int index) {
+    return QStringLiteral("explanation_%1.txt").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+QWidget* make_control(const control_design& design, QWidget* parent) {
+    switch (design.type) {
+    case kind::label: {
+        auto* label = new label_control(parent);
+        label->auto_size = design.auto_size;
+        label->setWordWrap(!design.auto_size);
+        label->setAlignment(design.align);
+        return label;
+    }
+    case kind::image:
+        return new image_control(parent);
+    case kind::image_button:
+        return new image_button(parent);
+    case kind::shape:
+        return new shape_control(parent);
+    case kind::line:
+        return new line_control(parent);
+    case kind::check_box: {
+        auto* box = new QCheckBox(parent);
+        // The box stands to the right of its caption.
+        box->setLayoutDirection(Qt::RightToLeft);
+        return box;
+    }
+    case kind::text_box:
+        return new QLineEdit(parent);
+    case kind::multi_line_text_box: {
+        auto* box = new QPlainTextEdit(parent);
+        box->setReadOnly(design.read_only);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The old boxes had no scroll bars and hardly any margin; a clue fills its two lines.
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->document()->setDocumentMargin(2);
+        return box;
+    }
+    case kind::button:
+        return new QPushButton(parent);
+    case kind::picture_box:
+        return new picture_box(parent);
+    }
+    return nullptr;
+}
+
+void set_text(QWidget& control, const control_design& design) {
+    if (!design.text)
+        return;
+    const QString text = QString::fromUtf8(design.text);
+    const QString picture = QStringLiteral(":/pictures/") + text;
+    if (auto* label = qobject_cast<label_control*>(&control))
+        label->set_caption(text);
+    else if (auto* image = qobject_cast<image_control*>(&control))
+        image->set_picture(picture);
+    else if (auto* box = qobject_cast<picture_box*>(&control))
+        box->set_picture(picture);
+    else if (auto* check = qobject_cast<QCheckBox*>(&control))
+        check->setText(text);
+    else if (auto* button = qobject_cast<QPushButton*>(&control))
+        button->setText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(&control))
+        line->setText(text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(&control))
+        lines->setPlainText(resource_text(text));
+}
+
+void apply_design(QWidget& control, const control_design& design) {
+    control.setObjectName(design.index < 0
+                              ? QString::fromUtf8(design.name)
+                              : QStringLiteral("%1_%2").arg(design.name).arg(design.index));
+    if (design.font.family)
+        control.setFont(design_font(QString::fromUtf8(design.font.family), design.font.points,
+                                    design.font.style));
+    if (design.fore != no_color)
+        set_fore_color(control, QColor::fromRgb(static_cast<QRgb>(design.fore)));
+    if (design.back != no_color)
+        set_back_color(control, QColor::fromRgb(static_cast<QRgb>(design.back)));
+    if (qobject_cast<label_control*>(&control) || qobject_cast<QCheckBox*>(&control))
+        set_back_opaque(control, design.opaque);
+
+    if (auto* line = qobject_cast<line_control*>(&control)) {
+        line->set_line_width(design.border_width);
+        line->set_color(QColor::fromRgb(static_cast<QRgb>(design.fore)));
+        line->set_points(QPointF(design.left, design.top) / twips_per_pixel,
+                         QPointF(design.width, design.height) / twips_per_pixel);
+    } else {
+        control.setGeometry(twips(design.left), twips(design.top), twips(design.width),
+                            twips(design.height));
+    }
+    if (auto* shape = qobject_cast<shape_control*>(&control)) {
+        if (design.back != no_color)
+            shape->set_fill_color(QColor::fromRgb(static_cast<QRgb>(design.back)));
+        shape->set_border(design.fore == no_color ? QColor(Qt::transparent)
+                                                  : QColor::fromRgb(static_cast<QRgb>(design.fore)),
+                          design.border_width);
+    }
+
+    // A label that sizes itself takes its size from its caption.
+    set_text(control, design);
+    if (design.mouse == pointer::no_drop)
+        control.setCursor(no_drop_pointer());
+    control.setEnabled(design.enabled);
+    control.setVisible(design.visible);
+}
+
+} // namespace
+
+QPointF number_prop_form::initial_square_design_position(int index) {
+    static constexpr int design[10][2] = {
+        {2700, 1956}, {5268, 1848}, {3972, 1872}, {1560, 1860}, {6336, 2016},
+        {3408, 2172}, {2256, 2148}, {1200, 2076}, {5736, 2160}, {4656, 2148},
+    };
+    if (index < 0 || index >= 10)
+        return {};
+    return QPointF(design[index][0], design[index][1]) / twips_per_pixel;
+}
+
+void number_prop_form::build_design() {
+    setWindowTitle(QStringLiteral("Corvanta"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    // A minimize button and no maximize button; the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(9480), twips(6075));
+    client->setAutoFillBackground(true);
+    set_back_color(*client, QColor(0, 255, 255));
+    client->setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25));
+    setCentralWidget(client);
+
+    // Centred across; like the old labels, the text stands at the top.
+    const auto a = Qt::AlignHCenter | Qt::AlignTop;
+    // clang-format off
+    std::vector<control_design> table = {
+        // Pictures, labels and shapes of the window, back to front.
+        {.name = "puzzle_square_background", .index = 0, .type = kind::image, .width = 900,
+         .height = 900, .text = "puzzle_square_background.svg",
+         .bind = into(puzzle_square_background[0])},
+        {.name = "always_black_background", .type = kind::image, .width = 900, .height = 900,
+         .text = "puzzle_square_background.svg", .bind = into(always_black_background)},
+        {.name = "hand_icon_image", .type = kind::image, .width = 480, .height = 480,
+         .text = "hand_icon_image.svg", .bind = into(hand_icon_image)},
+        {.name = "correct_image", .type = kind::image, .left = 2955, .top = 1650, .width = 4170,
+         .height = 1080, .text = "correct_image.svg", .bind = into(correct_image)},
+        {.name = "puzzle_square", .index = 0, .left = 4620, .top = 630, .width = 690, .height = 690,
+         .text = "?", .fore = blue, .back = green, .opaque = true, .font = arial(30, bold),
+         .align = a, .mouse = pointer::no_drop, .bind = into(puzzle_square[0])},
+        {.name = "puzzle_square", .index = 1, .left = 2595, .top = 1770, .width = 690,
+         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[1])},
+        {.name = "puzzle_square", .index = 2, .left = 3765, .top = 1770, .width = 690,
+         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[2])},
+        {.name = "puzzle_square", .index = 3, .left = 4935, .top = 1770, .width = 690,
+         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[3])},
+        {.name = "puzzle_square", .index = 4, .left = 6090, .top = 1770, .width = 690,
+         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[4])},
+        {.name = "puzzle_square", .index = 5, .left = 7245, .top = 1770, .width = 690,
+         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[5])},
+        {.name = "puzzle_square_yellow", .type = kind::shape, .width = 720, .height = 720,
+         .fore = yellow, .border_width = 3, .bind = into(puzzle_square_yellow)},
+        {.name = "puzzle_square_yellow_combat", .type = kind::shape, .width = 720, .height = 720,
+         .fore = yellow, .border_width = 3, .bind = into(puzzle_square_yellow_combat)},
+        {.name = "Big_red_X", .index = 1, .type = kind::image, .width = 984, .height = 1128,
+         .text = "big_red_x.svg", .bind = into(Big_red_X[1])},
+        {.name = "Big_red_X", .index = 2, .type = kind::image, .width = 984, .height = 1128,
+         .text = "big_red_x.svg", .bind = into(Big_red_X[2])},
+        {.name = "Big_red_X", .index = 3, .type = kind::image, .width = 984, .height = 1128,
+         .text = "big_red_x.svg", .bind = into(Big_red_X[3])},
+        {.name = "Big_red_X", .index = 4, .type = kind::image, .width = 984, .height = 1128,
+         .text = "big_red_x.svg", .bind = into(Big_red_X[4])},
+        {.name = "Big_red_X", .index = 5, .type = kind::image, .width = 984, .height = 1128,
+         .text = "big_red_x.svg", .bind = into(Big_red_X[5])},
+        {.name = "problem_label", .left = 8880, .top = 855, .width = 6900, .height = 1020,
+         .bind = into(problem_label)},
+        {.name = "question_label", .text = "question label", .font = arial(12, bold),
+         .bind = into(question_label)},
+        {.name = "instruction_label", .left = 2085, .top = 90,
+         .text = "Click on the correct answer.", .fore = black, .font = arial(9.75),
+         .auto_size = true, .bind = into(instruction_label)},
+        {.name = "instruction_two_label", .left = 2130, .top = 2160,
+         .text = "Click on ALL of the number properties below that apply to the number in the "
+                 "cube.",
+         .fore = black, .font = arial(9.75), .auto_size = true,
+         .bind = into(instruction_two_label)},
+        {.name = "type_in_answer_label", .left = 1710, .width = 3720, .height = 330,
+         .text = "Type in your answer in the box.", .font = sans_serif(12, bold),
+         .bind = into(type_in_answer_label)},
+        {.name = "type_in_answer_label_2", .width = 3720, .height = 330,
+         .text = "Then hit Enter or click OK.", .font = sans_serif(12, bold),
+         .bind = into(type_in_answer_label_2)},
+        {.name = "wrong_answer_label", .width = 4590, .height = 885, .fore = red,
+         .font = sans_serif(18, bold), .align = a, .bind = into(wrong_answer_label)},
+        {.name = "q_player_label", .width = 2160, .height = 1455, .text = "Q Player",
+         .fore = yellow, .back = black, .opaque = true, .font = arial(24, bold), .align = a,
+         .mouse = pointer::no_drop, .bind = into(q_player_label)},
+        {.name = "p_player_label", .width = 2160, .height = 1455, .text = "P Player",
+         .fore = yellow, .back = black, .opaque = true, .font = arial(24, bold), .align = a,
+         .mouse = pointer::no_drop, .bind = into(p_player_label)},
+        {.name = "q_player_score_label", .width = 2160, .height = 600, .fore = yellow,
+         .back = black, .opaque = true, .font = arial(18, bold), .align = a,
+         .mouse = pointer::no_drop, .bind = into(q_player_score_label)},
+        {.name = "p_player_score_label", .width = 2160, .height = 600, .fore = yellow,
+         .back = black, .opaque = true, .font = arial(18, bold), .align = a,
+         .mouse = pointer::no_drop, .bind = into(p_player_score_label)},
+        {.name = "q_combat_instructions_label",
+         .text = "Q Player - if you see the answer, press the \"Q\" key. ",
+         .fore = yellow, .back = black, .opaque = true, .font = arial(12, bold), .align = a,
+         .auto_size = true, .mouse = pointer::no_drop,
+         .bind = into(q_combat_instructions_label)},
+        {.name = "p_combat_instructions_label",
+         .text = "P Player - if you see the answer, press the \"P\" key. ",
+         .fore = yellow, .back = black, .opaque = true, .font = arial(12, bold), .align = a,
+         .auto_size = true, .mouse = pointer::no_drop,
+         .bind = into(p_combat_instructions_label)},
+        {.name = "q_player_border_shape", .type = kind::shape, .width = 2160, .height = 1455,
+         .fore = green, .border_width = 10, .bind = into(q_player_border_shape)},
+        {.name = "p_player_border_shape", .type = kind::shape, .width = 2160, .height = 1455,
+         .fore = green, .border_width = 10, .bind = into(p_player_border_shape)},
+        {.name = "start_background_panel", .type = kind::image, .width = 1650, .height = 1335,
+         .text = "start_background_panel.svg", .mouse = pointer::no_drop, .visible = true,
+         .bind = into(start_background_panel)},
+        {.name = "start_image", .type = kind::image_button, .left = 510, .top = 555, .width = 630,
+         .height = 630, .text = "start_button.svg", .visible = true, .bind = into(start_image)},
+        {.name = "start_label", .left = -45, .width = 1650, .height = 570, .text = "start",
+         .fore = yellow, .font = arial(26.25, bold | italic), .align = a, .mouse = pointer::no_drop,
+         .visible = true, .bind = into(start_label)},
+        {.name = "start_dark", .type = kind::shape, .width = 510, .height = 510,
+         .back = dark_magenta, .bind = into(start_dark)},
+        // Picture boxes, text boxes, check boxes and buttons lie above all of those.
+        {.name = "bottle_image", .type = kind::picture_box, .width = 8445, .height = 3210,
+         .text = "flask.svg", .back = cyan, .bind = into(bottle_image)},
+        {.name = "initial_square", .index = 0, .type = kind::image, .container = "bottle_image",
+         .left = 2700, .top = 1956, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[0])},
+        {.name = "initial_square", .index = 1, .type = kind::image, .container = "bottle_image",
+         .left = 5268, .top = 1848, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[1])},
+        {.name = "initial_square", .index = 2, .type = kind::image, .container = "bottle_image",
+         .left = 3972, .top = 1872, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[2])},
+        {.name = "initial_square", .index = 3, .type = kind::image, .container = "bottle_image",
+         .left = 1560, .top = 1860, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[3])},
+        {.name = "initial_square", .index = 4, .type = kind::image, .container = "bottle_image",
+         .left = 6336, .top = 2016, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[4])},
+        {.name = "initial_square", .index = 5, .type = kind::image, .container = "bottle_image",
+         .left = 3408, .top = 2172, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[5])},
+        {.name = "initial_square", .index = 6, .type = kind::image, .container = "bottle_image",
+         .left = 2256, .top = 2148, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[6])},
+        {.name = "initial_square", .index = 7, .type = kind::image, .container = "bottle_image",
+         .left = 1200, .top = 2076, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[7])},
+        {.name = "initial_square", .index = 8, .type = kind::image, .container = "bottle_image",
+         .left = 5736, .top = 2160, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[8])},
+        {.name = "initial_square", .index = 9, .type = kind::image, .container = "bottle_image",
+         .left = 4656, .top = 2148, .width = 864, .height = 864, .text = "flask_square.svg",
+         .bind = into(initial_square[9])},
+        {.name = "bottle_shape1", .type = kind::shape, .container = "bottle_image", .left = 1635,
+         .top = 2790, .width = 270, .height = 135, .back = white, .visible = true,
+         .bind = into(bottle_shape1)},
+        {.name = "bottle_Line1", .type = kind::line, .container = "bottle_image", .left = 1605,
+         .top = 2820, .width = 3420, .height = 720, .fore = white, .border_width = 15,
+         .visible = true, .bind = into(bottle_Line1)},
+        {.name = "bottle_Line2", .type = kind::line, .container = "bottle_image", .left = 1845,
+         .top = 2850, .width = 3255, .height = 945, .fore = white, .border_width = 15,
+         .visible = true, .bind = into(bottle_Line2)},
+        {.name = "bottle_Line3", .type = kind::line, .container = "bottle_image", .left = 3480,
+         .top = 375, .width = 3480, .height = 645, .fore = white, .border_width = 19,
+         .visible = true, .bind = into(bottle_Line3)},
+        {.name = "chalk_board", .type = kind::picture_box, .width = 9285, .height = 3075,
+         .text = "chalk_board.svg", .back = black, .bind = into(chalk_board)},
+        {.name = "solutions_label", .container = "chalk_board", .text = "SOLUTIONS", .fore = white,
+         .font = comic(26.25), .align = a, .auto_size = true, .bind = into(solutions_label)},
+        {.name = "advanced_game_over", .type = kind::picture_box, .container = "chalk_board",
+         .left = 30, .top = 30, .width = 9240, .height = 2625, .back = black, .visible = true,
+         .bind = into(advanced_game_over)},
+        // Shown with their panel: the panel exists to show them.
+        {.name = "advanced_well_done_label", .container = "advanced_game_over", .left = 1410,
+         .top = 45, .text = "Well Done, ", .fore = yellow, .font = comic(36, italic), .align = a,
+         .auto_size = true, .visible = true, .bind = into(advanced_well_done_label)},
+        {.name = "happy_face", .type = kind::image, .container = "advanced_game_over", .left = 4425,
+         .top = 1065, .width = 480, .height = 480, .text = "happy_face.svg", .visible = true,
+         .bind = into(happy_face)},
+        {.name = "advanced_game_over_label", .container = "advanced_game_over", .left = 2655,
+         .top = 1695, .text = "Game Over ", .fore = yellow, .font = comic(36, italic), .align = a,
+         .auto_size = true, .visible = true, .bind = into(advanced_game_over_label)},
+        // In front of the chalk board, whose ledge it overlaps: the scores stay readable.
+        {.name = "status_bar_image", .type = kind::picture_box, .left = -135, .top = 5715,
+         .width = 9690, .height = 405, .text = "status_bar.svg", .back = status_panel,
+         .visible = true, .bind = into(status_bar_image)},
+        {.name = "game_level_label", .container = "status_bar_image", .left = 135, .top = 45,
+         .width = 810, .height = 225, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .visible = true, .bind = into(game_level_label)},
+        {.name = "Problem_number_label", .container = "status_bar_image", .left = 1065, .top = 45,
+         .width = 1650, .height = 225, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .bind = into(Problem_number_label)},
+        {.name = "average_score_label", .container = "status_bar_image", .left = 2895, .top = 45,
+         .width = 1995, .height = 285, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .bind = into(average_score_label)},
+        {.name = "time_bonus", .container = "status_bar_image", .left = 5040, .top = 45,
+         .width = 1500, .height = 225, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .bind = into(time_bonus)},
+        {.name = "score_label", .container = "status_bar_image", .left = 6690, .top = 45,
+         .width = 1110, .height = 225, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .bind = into(score_label)},
+        {.name = "total_game_score_label", .container = "status_bar_image", .left = 7920, .top = 45,
+         .width = 1665, .height = 225, .back = status_panel, .opaque = true,
+         .font = arial(9.75, bold), .bind = into(total_game_score_label)},
+        {.name = "definitions_textbox", .type = kind::multi_line_text_box, .left = 2295,
+         .top = 3645, .width = 5850, .height = 2040, .text = "level_one_definitions.txt",
+         .bind = into(definitions_textbox)},
+        {.name = "show_explanation_textbox", .index = 0, .type = kind::multi_line_text_box,
+         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
+         .bind = into(show_explanation_textbox[0])},
+        {.name = "show_explanation_textbox", .index = 1, .type = kind::multi_line_text_box,
+         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
+         .bind = into(show_explanation_textbox[1])},
+        {.name = "show_explanation_textbox", .index = 2, .type = kind::multi_line_text_box,
+         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
+         .bind = into(show_explanation_textbox[2])},
+        {.name = "show_explanation_textbox", .index = 3, .type = kind::multi_line_text_box,
+         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
+         .bind = into(show_explanation_textbox[3])},
+        {.name = "answer_textbox", .type = kind::text_box, .left = 5640, .width = 645,
+         .height = 420, .font = sans_serif(12, bold), .bind = into(answer_textbox)},
+        {.name = "odd_checkbox", .type = kind::check_box, .left = 3105, .top = 2745, .width = 855,
+         .height = 285, .text = "ODD", .back = cyan, .opaque = true, .font = arial(12, bold),
+         .bind = into(odd_checkbox)},
+        {.name = "prime_checkbox", .type = kind::check_box, .left = 4920, .top = 2745,
+         .width = 1080, .height = 285, .text = "PRIME", .back = cyan, .opaque = true,
+         .font = arial(12, bold), .bind = into(prime_checkbox)},
+        {.name = "cube_checkbox", .type = kind::check_box, .left = 6675, .top = 2745, .width = 1020,
+         .height = 285, .text = "CUBE", .back = cyan, .opaque = true, .font = arial(12, bold),
+         .bind = into(cube_checkbox)},
+        {.name = "even_checkbox", .type = kind::check_box, .left = 2970, .top = 3345, .width = 990,
+         .height = 285, .text = "EVEN", .back = cyan, .opaque = true, .font = arial(12, bold),
+         .bind = into(even_checkbox)},
+        {.name = "composite_checkbox", .type = kind::check_box, .left = 4230, .top = 3345,
+         .width = 1755, .height = 285, .text = "COMPOSITE", .back = cyan, .opaque = true,
+         .font = arial(12, bold), .bind = into(composite_checkbox)},
+        {.name = "square_checkbox", .type = kind::check_box, .left = 6345, .top = 3345,
+         .width = 1350, .height = 285, .text = "SQUARE", .back = cyan, .opaque = true,
+         .font = arial(12, bold), .bind = into(square_checkbox)},
+        {.name = "OK_command", .type = kind::button, .left = 6555, .width = 795, .height = 375,
+         .text = "OK", .enabled = false, .bind = into(OK_command)},
+        {.name = "erase_command", .type = kind::button, .left = 6570, .width = 795, .height = 375,
+         .text = "ERASE", .enabled = false, .bind = into(erase_command)},
+        {.name = "skip_problem_command", .type = kind::button, .width = 1500, .height = 375,
+         .text = "Skip Problem", .bind = into(skip_problem_command)},
+    };
+    // clang-format on
+    // The clue texts: hidden boxes that the problem start copies from.
+    for (std::size_t n = 1; n <= 16; ++n) {
+        table.push_back({.name = "explanation",
+                         .index = static_cast<int>(n),
+                         .type = kind::multi_line_text_box,
+                         .width = 8715,
+                         .height = 600,
+                         .font = sans_serif(9.75),
+                         .read_only = true,
+                         .bind = into(explanation[n])});
+    }
+
+    QHash<QString, QWidget*> containers;
+    for (const control_design& design : table) {
+        QWidget* parent =
+            design.container ? containers.value(QString::fromUtf8(design.container)) : client;
+        Q_ASSERT(parent);
+        QWidget* control = make_control(design, parent);
+        apply_design(*control, design);
+        if (design.type == kind::picture_box)
+            containers.insert(QString::fromUtf8(design.name), control);
+        design.bind(control);
+    }
+
+    for (int n = 1; n <= 16; ++n) {
+        if (n != 5 && n != 13)
+            explanation[static_cast<std::size_t>(n)]->setPlainText(
+                resource_text(explanation_file(n)));
+    }
+
+    Timer1.setInterval(100);
+    Timer2.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &number_prop_form::Timer1_timer);
+    connect(&Timer2, &QTimer::timeout, this, &number_prop_form::Timer2_timer);
+
+    build_menus();
+}
+
+void number_prop_form::build_menus() {
+    QMenuBar* bar = menuBar();
+    const auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setCheckable(true);
+        return action;
+    };
+    const auto submenu = [](QWidget* parent, const char* name, const QString& caption) {
+        auto* menu = new QMenu(caption, parent);
+        menu->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+
+    level_menu = submenu(bar, "level_menu", QStringLiteral("Level"));
+    for (const level_row& row : level_table()) {
+        const auto i = static_cast<std::size_t>(row.level_code + 1);
+        level_set_menu[i] = item(level_menu, "level_set_menu", QString::fromUtf8(row.menu_caption));
+        level_set_menu[i]->setObjectName(QStringLiteral("level_set_menu_%1").arg(i));
+    }
+    bar->addMenu(level_menu);
+
+    Options_menu = submenu(bar, "Options_menu", QStringLiteral("Options"));
+    Ten_Problem_Game_Menu =
+        item(Options_menu, "Ten_Problem_Game_Menu", QStringLiteral("Ten Problem Game"));
+    Time_Trial_Menu = item(Options_menu, "Time_Trial_Menu", QStringLiteral("Time Trial Game"));
+    combat_menu = item(Options_menu, "combat_menu", QStringLiteral("Combat! Two Players"));
+    bar->addMenu(Options_menu);
+
+    settings_menu = submenu(bar, "settings_menu", QStringLiteral("Settings"));
+    sound_menu = submenu(settings_menu, "sound_menu", QStringLiteral("Sound"));
+    sound_control_menu[0] = item(sound_menu, "sound_control_menu_0", QStringLiteral("On"));
+    sound_control_menu[1] = item(sound_menu, "sound_control_menu_1", QStringLiteral("Off"));
+    settings_menu->addMenu(sound_menu);
+    graph_menu = submenu(settings_menu, "graph_menu", QStringLiteral("Flask Graphiics"));
+    flask_graphics_menu[0] = item(graph_menu, "flask_graphics_menu_0", QStringLiteral("On"));
+    flask_graphics_menu[1] = item(graph_menu, "flask_graphics_menu_1", QStringLiteral("Off"));
+    settings_menu->addMenu(graph_menu);
+    bar->addMenu(settings_menu);
+
+    const auto help_item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+    help_menu = submenu(bar, "help_menu", QStringLiteral("Help"));
+    scoring_menu = help_item(help_menu, "scoring_menu", QStringLiteral("Scoring"));
+    combat_game_instructions_menu = help_item(help_menu, "combat_game_instructions_menu",
+                                              QStringLiteral("Combat! Game Instructions"));
+    why_play_menu = help_item(help_menu, "why_play_menu", QStringLiteral("Why Play?"));
+    Benchmark_menu = help_item(help_menu, "Benchmark_menu", QStringLiteral("Benchmark Numbers"));
+    suggestions_menu =
+        help_item(help_menu, "suggestions_menu", QStringLiteral("Game Tips and Strategies"));
+    glossary_menu = submenu(help_menu, "glossary_menu", QStringLiteral("Glossary"));
+    static const char* const glossary_captions[16] = {
+        "Composite Numbers",
+        "Consecutive Numbers",
+        "Counting Numbers",
+        "Cubes",
+        "Distance",
+        "Even Numbers",
+        "Factors",
+        "Non-consecutive Numbers",
+        "Non-Prime Numbers",
+        "Odd Numbers",
+        "One-digit Counting Numbers",
+        "Prime Numbers",
+        "Product",
+        "Remainder After Division",
+        "Square Numbers",
+        "Two-digit Numbers",
+    };
+    for (std::size_t n = 1; n <= 16; ++n) {
+        def_menu[n] =
+            help_item(glossary_menu, "def_menu", QString::fromUtf8(glossary_captions[n - 1]));
+        def_menu[n]->setObjectName(QStringLiteral("def_menu_%1").arg(n));
+    }
+    help_menu->addMenu(glossary_menu);
+    about_menu = help_item(help_menu, "about_menu", QStringLiteral("About Corvanta"));
+    bar->addMenu(help_menu);
+
+    exit_menu = bar->addAction(QStringLiteral("Exit"));
+    exit_menu->setObjectName(QStringLiteral("exit_menu"));
+
+    connect_menus();
+}
+
+} // namespace corvanta

@@ -1,0 +1,229 @@
+// The Load of the game screen: sets up one new game on the fresh window and reads the problem
+// bank afresh.
+#include "game/number_prop_form.h"
+
+#include "core/level_table.h"
+#include "core/number_text.h"
+#include "core/problem_bank.h"
+#include "core/problem_bank_report.h"
+#include "frame/file_messages.h"
+#include "platform/geometry.h"
+#include "platform/pointers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace corvanta {
+
+namespace {
+
+const QString problem_bank_title = QStringLiteral("Problem Bank");
+
+} // namespace
+
+void number_prop_form::form_load() {
+    shared_state& state = context.state;
+    // Only a damaged score file brings another code; every later rule then sees level one.
+    state.level_code = playable_level_code(state.level_code);
+    const level_row& level = level_of(state.level_code);
+
+    skip_quit_prompt = false;
+    if (state.flask_graphics_on)
+        bottle_image->show();
+    center_form(*this, center_lift::lifted);
+    question_label->setGeometry(140, 40, 400, 60);
+
+    answer_time_limit = level.answer_time_limit;
+    steal_time_limit = level.steal_time_limit;
+    if (state.level_code == highest_level_code)
+        correct_image->move(60, correct_image->y());
+
+    bottle_image->move(38, 168);
+
+    for (QAction* item : level_set_menu)
+        item->setEnabled(true);
+    if (state.is_combat_game) {
+        for (const level_row& row : level_table()) {
+            if (!row.combat_offered)
+                level_set_menu[static_cast<std::size_t>(row.level_code + 1)]->setEnabled(false);
+        }
+        time_bonus->show();
+    }
+
+    place_controls();
+    p_score = 0;
+    q_score = 0;
+    set_level_menu_marks();
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             odd_checkbox, even_checkbox, prime_checkbox, composite_checkbox, cube_checkbox,
+             square_checkbox, skip_problem_command, OK_command, erase_command})
+        control->setCursor(hand_pointer());
+
+    pick_range = level.pick_range;
+    read_problem_bank();
+    show_time_trial_hint();
+
+    total_game_score_label->hide();
+    average_score_label->hide();
+    score_label->hide();
+    total_score = 0;
+
+    state.time_trial_seconds = level.time_trial_seconds;
+
+    Problem_number_label->hide();
+    advanced_well_done_label->set_caption(QStringLiteral("Well Done, ") + state.player_first_name +
+                                          QStringLiteral("!!!"));
+
+    time_used = 0;
+    problem_active = false;
+    game_over_ticks = 0;
+
+    set_settings_marks();
+    set_game_kind();
+    setWindowTitle(game_window_caption(state.level_code, state.is_combat_game,
+                                       state.player_first_name, state.game_kind_name));
+
+    if (state.is_combat_game) {
+        total_game_score_label->set_caption(QStringLiteral("P's Score  0"));
+        total_game_score_label->show();
+        time_bonus->set_caption(QStringLiteral("Q's Score  0"));
+    } else {
+        total_game_score_label->set_caption(QString());
+        time_bonus->set_caption(QString());
+    }
+    game_level_label->set_caption(game_level_caption(state.level_code));
+
+    // Its own visibility is what the Game Over cheer counts on, although its board is hidden.
+    advanced_game_over->hide();
+
+    start_dark->move(start_image->x() + 4, start_image->y() + 4);
+    problem_number = 0;
+
+    chalk_board->move(6, 187);
+    solutions_label->move(200, 3);
+
+    for (std::size_t i = 0; i < initial_square.size(); ++i) {
+        const QPointF start = initial_square_design_position(static_cast<int>(i));
+        bubble_start_left[i] = static_cast<int>(round_half_even(start.x()));
+        bubble_start_top[i] = static_cast<int>(round_half_even(start.y()));
+    }
+
+    create_square_backgrounds();
+    start_image->setCursor(hand_pointer());
+    for (std::size_t i = 0; i < puzzle_square.size(); ++i) {
+        puzzle_square_background[i]->move(puzzle_square[i]->x() - 3, puzzle_square[i]->y() - 11);
+        if (i > 0)
+            puzzle_square[i]->setCursor(hand_pointer());
+    }
+
+    Timer1.start();
+    Timer2.start();
+}
+
+void number_prop_form::place_controls() {
+    q_player_label->move(132, 190);
+    q_player_score_label->move(q_player_label->x(), q_player_label->y() + 46);
+    p_player_label->move(391, q_player_label->y());
+    p_player_score_label->move(p_player_label->x(), p_player_label->y() + 46);
+    q_player_score_label->set_caption(QStringLiteral("Score ") + QStringLiteral("0"));
+    p_player_score_label->set_caption(QStringLiteral("Score ") + QStringLiteral("0"));
+    q_combat_instructions_label->move(q_player_label->x(), 303);
+    p_combat_instructions_label->move(q_player_label->x(), q_combat_instructions_label->y() + 24);
+    q_player_border_shape->move(q_player_label->pos());
+    p_player_border_shape->move(p_player_label->pos());
+
+    skip_problem_command->move(293, 351);
+
+    const std::array<int, 4> clue_tops = {187, 238, 290, 339};
+    for (std::size_t i = 0; i < show_explanation_textbox.size(); ++i)
+        show_explanation_textbox[i]->move(22, clue_tops[i]);
+
+    type_in_answer_label->move(type_in_answer_label->x(), 120);
+    type_in_answer_label_2->move(type_in_answer_label->x(), type_in_answer_label->y() + 20);
+    answer_textbox->move(answer_textbox->x(), 120);
+    OK_command->move(OK_command->x(), 120);
+    erase_command->move(erase_command->x(), answer_textbox->y() + 30);
+    // Its right edge ends 10 pixels left of the answer box.
+    wrong_answer_label->move(answer_textbox->x() - wrong_answer_label->width() - 10, 120);
+}
+
+void number_prop_form::set_level_menu_marks() {
+    for (QAction* item : level_set_menu)
+        item->setChecked(false);
+    level_set_menu[static_cast<std::size_t>(context.state.level_code + 1)]->setChecked(true);
+}
+
+void number_prop_form::set_settings_marks() {
+    const shared_state& state = context.state;
+    sound_control_menu[0]->setChecked(state.sound_on);
+    sound_control_menu[1]->setChecked(!state.sound_on);
+    flask_graphics_menu[0]->setChecked(state.flask_graphics_on);
+    flask_graphics_menu[1]->setChecked(!state.flask_graphics_on);
+}
+
+void number_prop_form::set_game_kind() {
+    shared_state& state = context.state;
+    if (!state.is_combat_game && !state.is_time_trial_game)
+        state.is_ten_problem_game = true;
+    Ten_Problem_Game_Menu->setChecked(!state.is_combat_game && !state.is_time_trial_game);
+    Time_Trial_Menu->setChecked(!state.is_combat_game && state.is_time_trial_game);
+    combat_menu->setChecked(state.is_combat_game);
+    state.game_kind_name = game_kind_name(state.is_combat_game, state.is_time_trial_game);
+}
+
+void number_prop_form::read_problem_bank() {
+    const problem_bank_read read =
+        corvanta::read_problem_bank(QString::fromLatin1(problem_bank::default_name),
+                                    required_bank_records(context.state.level_code));
+    // What could be read is kept even when the file has a fault: a record beyond it reads as
+    // answer 0 and an empty text.
+    bank_answers = read.bank.bank_answers;
+    bank_texts = read.bank.bank_texts;
+    report_problem_bank(read);
+}
+
+void number_prop_form::report_problem_bank(const problem_bank_read& read) {
+    const std::optional<bank_fault_text> fault =
+        describe_bank_fault(read, context.state.level_code);
+    if (!fault || context.state.problem_bank_reported)
+        return;
+    context.state.problem_bank_reported = true;
+    const QFileInfo file(QString::fromLatin1(problem_bank::default_name));
+    context.platform.messages.show(file_problem_text(fault->what_failed, file.fileName(),
+                                                     file.absolutePath(), fault->reason,
+                                                     fault->advice),
+                                   ok_exclamation, problem_bank_title);
+}
+
+void number_prop_form::show_time_trial_hint() {
+    shared_state& state = context.state;
+    if (state.has_played_time_trial || state.games_played != 3)
+        return;
+    context.platform.messages.show(
+        QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that "
+                       "game more exciting than the ten-problem game.  To play the time trial "
+                       "game, go to 'Options' on the menu bar."),
+        ok_information, QStringLiteral("Try the time-trial game."));
+    ++state.games_played;
+}
+
+void number_prop_form::create_square_backgrounds() {
+    image_control* model = puzzle_square_background[0];
+    for (std::size_t i = 1; i < puzzle_square_background.size(); ++i) {
+        auto* copy = new image_control(client, model->picture());
+        copy->setObjectName(QStringLiteral("puzzle_square_background_%1").arg(i));
+        copy->resize(model->size());
+        copy->hide();
+        // Behind the squares, with the element it copies.
+        copy->stackUnder(always_black_background);
+        puzzle_square_background[i] = copy;
+    }
+}
+
+} // namespace corvanta

@@ -1,0 +1,165 @@
+// The problem bank as the game screen's Load reads it: every record at its own index, and one
+// clear message for a bank that cannot serve the game, while levels one and two stay playable.
+#include "game/number_prop_form.h"
+#include "test_app.h"
+
+#include <QTest>
+
+using namespace corvanta;
+
+namespace {
+
+QByteArray record(int answer, const QByteArray& text) {
+    return QByteArray::number(answer) + ",\"" + text + "\"\r\n";
+}
+
+QByteArray bank_of(int records) {
+    QByteArray bytes;
+    for (int n = 1; n <= records; ++n)
+        bytes += record((n * 7) % 100, "Text of record " + QByteArray::number(n));
+    return bytes;
+}
+
+// A bank whose line `line` is replaced.
+QByteArray bank_with_line(int records, int line, const QByteArray& replacement) {
+    QByteArray bytes;
+    for (int n = 1; n <= records; ++n)
+        bytes += n == line ? replacement + "\r\n"
+                           : record((n * 7) % 100, "Text of record " + QByteArray::number(n));
+    return bytes;
+}
+
+struct bank_fixture {
+    test_app app;
+
+    bank_fixture() {
+        register_all_windows(app);
+        set_start_values(app.state);
+        app.state.player_first_name = QStringLiteral("Ada");
+    }
+    number_prop_form* open(int level_code) {
+        app.state.level_code = level_code;
+        app.registry.open_game_screen(app.registry.find(window_names::game));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return app.registry.find_as<number_prop_form>(window_names::game);
+    }
+};
+
+} // namespace
+
+class test_problem_bank_on_load : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_bank_of_1020_records() {
+        bank_fixture fixture;
+        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(1020));
+        number_prop_form* game = fixture.open(7);
+        QVERIFY(game);
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+        QCOMPARE(game->bank_texts[1], QStringLiteral("Text of record 1"));
+        QCOMPARE(game->bank_answers[1], 7);
+        QCOMPARE(game->bank_texts[1007], QStringLiteral("Text of record 1007"));
+        QCOMPARE(game->bank_answers[1007], 49);
+        QCOMPARE(game->bank_texts[1020], QStringLiteral("Text of record 1020"));
+        QCOMPARE(game->bank_answers[1020], 40);
+        QCOMPARE(game->bank_texts[0], QString());
+        QCOMPARE(game->bank_answers[0], 0);
+    }
+
+    void the_bank_is_read_afresh_with_every_game() {
+        bank_fixture fixture;
+        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(120));
+        QVERIFY(fixture.open(1));
+        fixture.app.write_file(QStringLiteral("numbp2.dat"),
+                               bank_with_line(120, 5, "3,\"A changed fifth problem\""));
+        number_prop_form* game = fixture.open(1);
+        QVERIFY(game);
+        QCOMPARE(game->bank_texts[5], QStringLiteral("A changed fifth problem"));
+        QCOMPARE(game->bank_answers[5], 3);
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+    }
+
+    void faults_data() {
+        QTest::addColumn<QByteArray>("contents"); // empty: no file; "<folder>": a folder
+        QTest::addColumn<int>("level_code");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<int>("records_kept");
+        QTest::newRow("missing, on level three")
+            << QByteArray() << 1 << QStringList{"could not be found", "install Corvanta again"}
+            << 0;
+        QTest::newRow("missing, told on level one too, which plays without it")
+            << QByteArray() << -1 << QStringList{"could not be found", "Levels one and two"} << 0;
+        QTest::newRow("a folder in its place cannot be read")
+            << QByteArray("<folder>") << 3 << QStringList{"could not be read", "install"} << 0;
+        QTest::newRow("a malformed line, with its number")
+            << bank_with_line(1020, 3, "12 \"no comma\"") << 5
+            << QStringList{"damaged", "Line 3 ", "Correct line 3"} << 2;
+        QTest::newRow("an answer outside 0 to 99")
+            << bank_with_line(1020, 700, "120,\"Too big\"") << 5
+            << QStringList{"line 700", "0 to 99", "Correct line 700"} << 699;
+        QTest::newRow("more than 1020 records")
+            << bank_of(1021) << 7 << QStringList{"too long", "1020", "first 1020"} << 1020;
+        QTest::newRow("fewer records than level seven draws among")
+            << bank_of(500) << 5 << QStringList{"too short", "500", "level 7", "1007"} << 500;
+    }
+    void faults() {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, level_code);
+        QFETCH(QStringList, told);
+        QFETCH(int, records_kept);
+        bank_fixture fixture;
+        if (contents == "<folder>")
+            QVERIFY(QDir(fixture.app.folder.path()).mkdir(QStringLiteral("numbp2.dat")));
+        else if (!contents.isEmpty())
+            fixture.app.write_file(QStringLiteral("numbp2.dat"), contents);
+        bool told_before_the_screen_shows = false;
+        fixture.app.messages.on_show = [&](const shown_message&) {
+            const form* game = fixture.app.registry.find(window_names::game);
+            told_before_the_screen_shows = game && !game->isVisible();
+        };
+
+        number_prop_form* game = fixture.open(level_code);
+        QVERIFY(game);
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        const shown_message& message = fixture.app.messages.shown.first();
+        QCOMPARE(message.buttons, int(ok_exclamation));
+        QCOMPARE(message.title, QStringLiteral("Problem Bank"));
+        QVERIFY(message.text.contains(QStringLiteral("\"numbp2.dat\"")));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        for (const QString& words : told)
+            QVERIFY2(message.text.contains(words), qPrintable(words + " in: " + message.text));
+        QVERIFY(told_before_the_screen_shows);
+
+        // What could be read stands at its own index; nothing beyond it.
+        const auto kept = static_cast<std::size_t>(records_kept);
+        if (records_kept > 0)
+            QCOMPARE(game->bank_texts[kept], QStringLiteral("Text of record %1").arg(kept));
+        if (kept < 1020) {
+            QCOMPARE(game->bank_texts[kept + 1], QString());
+            QCOMPARE(game->bank_answers[kept + 1], 0);
+        }
+
+        // The screen is ready to play, and the next game of the run is not told again.
+        QVERIFY(game->isVisible());
+        QVERIFY(game->start_image->isVisible());
+        QVERIFY(fixture.open(level_code));
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+    }
+
+    void a_short_bank_is_enough_for_the_levels_that_fit_in_it() {
+        bank_fixture fixture;
+        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(361));
+        QVERIFY(fixture.open(-1));
+        QVERIFY(fixture.open(1));
+        QVERIFY(fixture.open(4));
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+        // Level seven draws among 1007 records: now the player is told.
+        QVERIFY(fixture.open(5));
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
+        QVERIFY(fixture.app.messages.shown.first().text.contains(QStringLiteral("361")));
+    }
+};
+
+QTEST_MAIN(test_problem_bank_on_load)
+#include "test_problem_bank_on_load.moc"
