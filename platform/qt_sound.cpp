@@ -52,9 +52,8 @@ bool is_playable_wave_file(const QString& path) {
         const qint64 body = at + 8;
         if (body + size > file_size)
             return false;
-        if (id == "data") {
+        if (id == "data")
             return have_format && size > 0 && size % block_align == 0;
-        }
         // Qt's reader does not step over the pad byte of an odd-sized chunk.
         if (size % 2 != 0)
             return false;
@@ -69,8 +68,8 @@ bool is_playable_wave_file(const QString& path) {
             const quint32 rate = le32(format, 4);
             const quint16 align = le16(format, 12);
             const quint16 bits = le16(format, 14);
-            const bool pcm = encoding == 1;
-            if (!pcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+            const bool integer_pcm = encoding == 1;
+            if (!integer_pcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
                 rate < 1000 || rate > 192000 || align != channels * bits / 8)
                 return false;
             have_format = true;

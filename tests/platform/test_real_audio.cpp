@@ -21,7 +21,7 @@ using namespace corvanta;
 namespace {
 
 const QString sink = QStringLiteral("corvanta_test");
-// The null sink hands the sound to its monitor with a delay of up to about two seconds.
+// The null sink hands what it plays to its monitor late; this much more recording covers it.
 constexpr double sink_delay_seconds = 2.5;
 
 // Children of the test die with it, so that a crashed test leaves no server behind.
