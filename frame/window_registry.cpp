@@ -3,6 +3,10 @@
 #include "frame/form.h"
 
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
 
 namespace corvanta {
 
@@ -13,7 +17,7 @@ window_registry::window_registry(shared_state& state) : state_(state) {
 
 window_registry::~window_registry() {
     ended_ = true;
-    for (const QPointer<form>& window : loaded_)
+    for (const QPointer<form>& window : loaded_ + closed_)
         delete window.data();
 }
 
@@ -75,9 +79,21 @@ bool window_registry::unload(const QString& name) {
 void window_registry::forget(form* window) {
     if (!loaded_.removeAll(window))
         return;
-    // Never deleted inside its own handler: the event loop deletes it afterwards.
     window->hide();
-    window->deleteLater();
+    closed_.append(window);
+    QTimer::singleShot(0, &timer_owner_, [this] { delete_closed_windows(); });
+}
+
+void window_registry::delete_closed_windows() {
+    // A handler of the closed window may still be on the stack below a nested event loop (a
+    // message box shown by the next window's Load): wait until the outermost loop runs again.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(50, &timer_owner_, [this] { delete_closed_windows(); });
+        return;
+    }
+    const QList<QPointer<form>> windows = std::exchange(closed_, {});
+    for (const QPointer<form>& window : windows)
+        delete window.data();
 }
 
 void window_registry::open_game_screen(form* caller) {

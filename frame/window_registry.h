@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -57,9 +58,14 @@ public:
     void forget(form* window);
 
 private:
+    void delete_closed_windows();
+
     shared_state& state_;
     QHash<QString, factory> factories_;
     QList<QPointer<form>> loaded_;
+    // Closed windows wait here until no handler of theirs can still be running.
+    QList<QPointer<form>> closed_;
+    QObject timer_owner_;
     bool ended_ = false;
     std::function<void()> quit_;
 };

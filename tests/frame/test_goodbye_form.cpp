@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(fixture.app.messages.shown.size(), 1);
         for (const QString& name : {window_names::goodbye, window_names::glossary})
             QVERIFY(!fixture.app.registry.is_loaded(name));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(!window);
         QVERIFY(!glossary);
     }

@@ -4,8 +4,10 @@
 #include "frame/window_registry.h"
 #include "test_app.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace corvanta;
 
@@ -70,8 +72,29 @@ private slots:
         // The old window is gone from the list but deleted only by the event loop.
         QVERIFY(old);
         QVERIFY(!old->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(!old);
+    }
+
+    void a_window_outlives_a_nested_loop_of_its_own_handler() {
+        registry_fixture fixture;
+        QPointer<form> old = fixture.app.registry.show(window_names::sign_in);
+        bool alive_after_nested_loop = false;
+        QEventLoop outer;
+        QTimer::singleShot(0, &outer, [&] {
+            // A handler of the old window moves on, and the next window's Load waits in a
+            // modal box, which runs an event loop of its own.
+            fixture.app.registry.open_game_screen(old);
+            QEventLoop message_box;
+            QTimer::singleShot(20, &message_box, &QEventLoop::quit);
+            message_box.exec();
+            alive_after_nested_loop = !old.isNull();
+            outer.quit();
+        });
+        outer.exec();
+        QVERIFY(alive_after_nested_loop);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(fixture.find(window_names::game));
     }
 
     void a_refused_close_keeps_the_window() {

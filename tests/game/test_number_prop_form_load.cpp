@@ -42,7 +42,7 @@ struct game_fixture {
     // A new game from the game screen itself, as the menus and Play Again start one.
     number_prop_form* restart() {
         app.registry.open_game_screen(app.registry.find(window_names::game));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         return app.registry.find_as<number_prop_form>(window_names::game);
     }
 };

@@ -40,7 +40,7 @@ struct bank_fixture {
     number_prop_form* open(int level_code) {
         app.state.level_code = level_code;
         app.registry.open_game_screen(app.registry.find(window_names::game));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         return app.registry.find_as<number_prop_form>(window_names::game);
     }
 };
