@@ -1,5 +1,8 @@
 #include "frame/file_messages.h"
 
+#include "core/score_file.h"
+#include "platform/message_boxes.h"
+
 #include <QDir>
 
 namespace corvanta {
@@ -10,10 +13,24 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
         .arg(what_failed, file_name, QDir::toNativeSeparators(folder), reason, advice);
 }
 
-QString score_file_advice() {
-    return QStringLiteral(
-        "The game goes on, but scores cannot be kept or looked up. Check that the folder exists, "
-        "that you may write to it and that the disk is not full, then start the game again.");
+void report_score_file_problem(message_box_service& messages, const score_file& file,
+                               const QString& what_failed, const QString& reason) {
+    messages.show(
+        file_problem_text(QStringLiteral("The score file could not be %1:").arg(what_failed),
+                          file.file_name(), file.folder(), reason,
+                          QStringLiteral("The game goes on, but scores cannot be kept or looked "
+                                         "up. Check that the folder exists, that you may write to "
+                                         "it and that the disk is not full, then start the game "
+                                         "again.")),
+        ok_exclamation, QStringLiteral("Score File"));
+}
+
+score_file_read read_score_file(message_box_service& messages) {
+    const score_file file;
+    score_file_read contents = file.read();
+    if (!contents.ok())
+        report_score_file_problem(messages, file, QStringLiteral("read"), contents.error);
+    return contents;
 }
 
 } // namespace corvanta

@@ -9,9 +9,16 @@ namespace corvanta {
 QString file_problem_text(const QString& what_failed, const QString& file_name,
                           const QString& folder, const QString& reason, const QString& advice);
 
-inline const QString score_file_title = QStringLiteral("Score File");
+class message_box_service;
+class score_file;
+struct score_file_read;
 
-// The advice when the score file cannot be used.
-QString score_file_advice();
+// Tells the player, in a message box, that the score file could not be used, and why.
+// `what_failed` is "created", "read" or "written to".
+void report_score_file_problem(message_box_service& messages, const score_file& file,
+                               const QString& what_failed, const QString& reason);
+
+// Reads the score file; a file that cannot be read is reported and gives no records.
+score_file_read read_score_file(message_box_service& messages);
 
 } // namespace corvanta

@@ -263,31 +263,22 @@ void name_form::sign_in_known_player() {
     state.player_first_name = first_name_rule(state.player_full_name);
     state.games_played = 0;
 
-    const score_file scores;
-    const score_file_read contents = scores.read();
-    if (!contents.ok()) {
-        // The player still plays, from the start values that the state holds.
-        context.platform.messages.show(
-            file_problem_text(QStringLiteral("The score file could not be read:"),
-                              scores.file_name(), scores.folder(), contents.error,
-                              score_file_advice()),
-            ok_exclamation, score_file_title);
-    } else {
-        const player_history history = history_of(contents.records, state.player_full_name);
-        state.games_played = history.games_played;
-        if (history.has_played_time_trial)
-            state.has_played_time_trial = true;
-        if (history.newest) {
-            const bool time_trial = history.newest->is_time_trial_game;
-            state.is_time_trial_game = time_trial;
-            state.is_ten_problem_game = !time_trial;
-            state.game_kind = time_trial ? time_trial_game : ten_problem_game;
-            // A level that the game does not have, from a file edited by hand, would leave the
-            // game screen without a level: the player starts where the state stands.
-            const int level = history.newest->level_code;
-            if (level >= -1 && level <= 7)
-                state.level_code = level;
-        }
+    // An unreadable file is reported; the player then plays from the start values.
+    const score_file_read contents = read_score_file(context.platform.messages);
+    const player_history history = history_of(contents.records, state.player_full_name);
+    state.games_played = history.games_played;
+    if (history.has_played_time_trial)
+        state.has_played_time_trial = true;
+    if (history.newest) {
+        const bool time_trial = history.newest->is_time_trial_game;
+        state.is_time_trial_game = time_trial;
+        state.is_ten_problem_game = !time_trial;
+        state.game_kind = time_trial ? time_trial_game : ten_problem_game;
+        // A level that the game does not have, from a file edited by hand, would leave the
+        // game screen without a level: the player starts where the state stands.
+        const int level = history.newest->level_code;
+        if (level >= -1 && level <= 7)
+            state.level_code = level;
     }
     context.registry.open_game_screen(this);
 }

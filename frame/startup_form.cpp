@@ -77,12 +77,9 @@ void startup_form::form_load() {
     }
 
     const score_file scores;
-    if (const QString reason = scores.create(); !reason.isEmpty()) {
-        context.platform.messages.show(
-            file_problem_text(QStringLiteral("The score file could not be created:"),
-                              scores.file_name(), scores.folder(), reason, score_file_advice()),
-            ok_exclamation, score_file_title);
-    }
+    if (const QString reason = scores.create(); !reason.isEmpty())
+        report_score_file_problem(context.platform.messages, scores, QStringLiteral("created"),
+                                  reason);
     read_player_names();
 
     // Started only now: the sign-in window lists the names read above.
@@ -103,16 +100,7 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    const score_file scores;
-    const score_file_read contents = scores.read();
-    if (!contents.ok()) {
-        context.platform.messages.show(
-            file_problem_text(QStringLiteral("The score file could not be read:"),
-                              scores.file_name(), scores.folder(), contents.error,
-                              score_file_advice()),
-            ok_exclamation, score_file_title);
-        return;
-    }
+    const score_file_read contents = read_score_file(context.platform.messages);
     state.player_names = distinct_player_names(contents.records);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }
