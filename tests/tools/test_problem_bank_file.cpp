@@ -1,5 +1,6 @@
 // The committed problem bank: made by our generator, read by the game's own reader, and fit for
 // the levels that draw from it.
+#include "core/clue_words.h"
 #include "core/problem_bank.h"
 #include "platform/design_fonts.h"
 
@@ -25,22 +26,6 @@ QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The words of the game's clue scan, letter case counting.
-const QStringList clue_words = {"odd",
-                                "even",
-                                "cube",
-                                "prime",
-                                "square",
-                                "factor",
-                                "composite",
-                                "non-prime",
-                                "two-digit",
-                                "one-digit",
-                                "remainder",
-                                "consecutive",
-                                "non-consecutive",
-                                "counting number"};
 
 // Found where the game's scan finds a word: from the first character to the fourth from last.
 bool scan_finds(const QString& text, const QString& word) {
@@ -249,7 +234,7 @@ private slots:
         int with_clue = 0;
         for (int n = 1; n <= problem_bank::max_records; ++n) {
             const QString& text = bank.bank_texts[n];
-            if (std::any_of(clue_words.begin(), clue_words.end(),
+            if (std::any_of(clue_words().begin(), clue_words().end(),
                             [&](const QString& word) { return scan_finds(text, word); }))
                 ++with_clue;
         }
@@ -264,7 +249,7 @@ private slots:
         static const QRegularExpression inside_a_word(QStringLiteral("[A-Za-z]$"));
         for (int n = 1; n <= problem_bank::max_records; ++n) {
             const QString& text = bank.bank_texts[n];
-            for (const QString& word : clue_words) {
+            for (const QString& word : clue_words()) {
                 for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1))
                     QVERIFY2(!inside_a_word.match(text.left(at)).hasMatch(),
                              qPrintable(QStringLiteral("record %1, \"%2\" inside a word: %3")

@@ -3,6 +3,7 @@
 #include "number_kinds.h"
 #include "number_words.h"
 
+#include "core/clue_words.h"
 #include "core/number_facts.h"
 
 #include <algorithm>
@@ -1028,22 +1029,12 @@ void add_plain(catalogue& out) {
 } // namespace
 
 const std::vector<std::string>& clue_words() {
-    static const std::vector<std::string> words = {
-        "odd",
-        "even",
-        "cube",
-        "prime",
-        "square",
-        "factor",
-        "composite",
-        "non-prime",
-        "two-digit",
-        "one-digit",
-        "remainder",
-        "consecutive",
-        "non-consecutive",
-        "counting number",
-    };
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> list;
+        for (const QString& word : corvanta::clue_words())
+            list.push_back(word.toStdString());
+        return list;
+    }();
     return words;
 }
 
