@@ -13,7 +13,7 @@
 namespace corvanta {
 
 // The six property boxes, in the order in which a problem start resets them.
-enum class property_box : std::size_t { odd, even, prime, composite, cube, square };
+enum class property_box : int { odd, even, prime, composite, cube, square };
 constexpr std::size_t property_box_count = 6;
 constexpr std::array<property_box, property_box_count> all_property_boxes = {
     property_box::odd,       property_box::even, property_box::prime,
@@ -22,6 +22,8 @@ constexpr std::array<property_box, property_box_count> all_property_boxes = {
 struct caption_view {
     QString caption;
     bool shown = false;
+
+    bool operator==(const caption_view&) const = default;
 };
 
 // An answer square (1 to 5) or the question square (0), with the box outline behind it.
@@ -37,6 +39,8 @@ struct box_view {
     bool available = true; // the hand pointer: not judged yet in this problem
     bool red = false;      // a wrong tick
     bool enabled = true;
+
+    bool operator==(const box_view&) const = default;
 };
 
 // What a Combat! game shows of one player; hidden outside one.

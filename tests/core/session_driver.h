@@ -40,6 +40,13 @@ inline QString effect_name(const game_effect& effect) {
     return {};
 }
 
+inline QStringList names(const game_effects& effects) {
+    QStringList all;
+    for (const game_effect& effect : effects)
+        all.append(effect_name(effect));
+    return all;
+}
+
 // Record n asks for n % 100.
 inline problem_bank numbered_bank(int records = problem_bank::max_records) {
     problem_bank bank;
@@ -184,10 +191,7 @@ private:
         static const QList<int> numbers = {2, 9, 64, 1, 51, 97, 4, 8, 25, 30};
         return n <= numbers.size() ? numbers.at(n - 1) : 30 + n;
     }
-    void keep(const game_effects& effects) {
-        for (const game_effect& effect : effects)
-            heard.append(effect_name(effect));
-    }
+    void keep(const game_effects& effects) { heard += names(effects); }
 };
 
 } // namespace corvanta

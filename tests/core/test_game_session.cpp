@@ -141,6 +141,113 @@ private slots:
         QVERIFY(game.view().average.shown);
         QCOMPARE(game.view().problem_number.caption, QStringLiteral("Time Left 0"));
     }
+
+    void the_bonus_falls_as_the_seconds_pass_data() {
+        QTest::addColumn<int>("level_code");
+        QTest::addColumn<double>("seconds"); // after the problem became answerable
+        QTest::addColumn<int>("bonus");
+        QTest::newRow("level one at once") << -1 << 0.0 << 31;
+        QTest::newRow("level one after 0.8 s") << -1 << 0.8 << 30;
+        QTest::newRow("level one after 12 s") << -1 << 12.0 << 16;
+        QTest::newRow("level one after 30 s: 0 and no more") << -1 << 30.0 << 0;
+        QTest::newRow("level three at once") << 1 << 0.0 << 28;
+        QTest::newRow("level three after 0.1 s") << 1 << 0.1 << 27;
+        QTest::newRow("level eight after 30 s") << 6 << 30.0 << 0;
+        QTest::newRow("level nine at once") << 7 << 0.0 << 27;
+        QTest::newRow("level nine after 2.2 s") << 7 << 2.2 << 26;
+        QTest::newRow("level nine after 40 s") << 7 << 40.0 << 9;
+    }
+    void the_bonus_falls_as_the_seconds_pass() {
+        QFETCH(int, level_code);
+        QFETCH(double, seconds);
+        QFETCH(int, bonus);
+        session_driver game(level_code);
+        game.start();
+        game.reveal();
+        game.wait(seconds);
+        QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Time Bonus  %1").arg(bonus));
+        QCOMPARE(game.view().score.caption, QStringLiteral("Score  %1").arg(100 + bonus));
+        QCOMPARE(game.game().time_bonus_points(), bonus);
+    }
+
+    void a_wrong_answer_stops_the_bonus() {
+        session_driver game(5);
+        game.start();
+        game.reveal();
+        game.wait(1.0);
+        game.answer_wrong();
+        game.wait(3.0);
+        QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Time Bonus 0"));
+        QCOMPARE(game.view().score.caption, QStringLiteral("Score  50"));
+        QVERIFY(game.game().bonus_frozen());
+        game.answer_right();
+        game.tick();
+        QCOMPARE(game.game().total_score(), 50);
+    }
+
+    // 131 and 124: the average is rounded down, and shows from the second problem on.
+    void the_average_after_two_problems() {
+        session_driver game(-1);
+        game.play_problem();
+        QCOMPARE(game.view().average, (caption_view{QStringLiteral("Average Score 131"), true}));
+        game.start();
+        game.reveal();
+        QVERIFY(game.view().average.shown);
+        game.wait(5.5);
+        game.answer_right();
+        game.tick();
+        QCOMPARE(game.game().total_score(), 255);
+        QCOMPARE(game.view().average.caption, QStringLiteral("Average Score 127"));
+        QCOMPARE(game.view().total.caption, QStringLiteral("Total Score  255"));
+    }
+
+    // The reading falls back by a day at midnight; the problem scores as any other.
+    void a_problem_answered_across_midnight() {
+        session_driver game(-1, time_trial_game);
+        game.clock.seconds = 86399.0;
+        game.start();
+        game.reveal();
+        game.wait(2.5);
+        QVERIFY(game.clock.now() < 10.0f);
+        QCOMPARE(game.view().problem_number.caption, QStringLiteral("Time Left 28"));
+        QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Time Bonus  28"));
+        game.answer_right();
+        game.tick();
+        QCOMPARE(game.game().total_score(), 128);
+        QCOMPARE(game.game().time_used(), 2);
+    }
+
+    // Answers within the first second use no time; the trial still ends with its 100th problem.
+    void a_time_trial_without_time_used_ends_at_its_100th_problem() {
+        session_driver game(5, time_trial_game);
+        while (!game.view().game_over_shown && game.game().problem_number() < 150)
+            game.play_problem();
+        QCOMPARE(game.game().problem_number(), 100);
+        QCOMPARE(game.game().time_used(), 0);
+        QCOMPARE(game.game().total_score(), 100 * 127);
+        QCOMPARE(game.heard.filter(QStringLiteral("record")),
+                 QStringList{QStringLiteral("record 12700")});
+        QCOMPARE(game.game().start_click(game.clock.now()).back(), open_scores_screen());
+    }
+
+    // Timer2 plays the cheer once, on its tenth tick after the Game Over panel shows.
+    void the_cheer() {
+        session_driver game(3);
+        for (int problem = 0; problem < 9; ++problem)
+            game.play_problem();
+        game.start();
+        game.reveal();
+        game.answer_right();
+        game.heard.clear();
+        game.tick(); // the panel shows; this tick's Timer2 counts 1
+        QCOMPARE(game.game().game_over_ticks(), 1);
+        game.wait(0.8);
+        QVERIFY(!game.heard.contains(QStringLiteral("cheer")));
+        game.tick();
+        QCOMPARE(game.heard.count(QStringLiteral("cheer")), 1);
+        game.wait(5.0);
+        QCOMPARE(game.heard.count(QStringLiteral("cheer")), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(test_game_session)
