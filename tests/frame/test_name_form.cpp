@@ -3,9 +3,9 @@
 #include "frame/Good_bye_form.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"
+#include "harness/test_app.h"
 #include "platform/image_control.h"
 #include "platform/pointers.h"
-#include "test_app.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // Run twice by ctest: at 96 logical dpi, and as frame.startup_form_large_fonts at 120.
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include <QLabel>
 #include <QTest>

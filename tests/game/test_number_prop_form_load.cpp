@@ -1,8 +1,8 @@
 // The game screen's design and its Load: the level table, the game kinds, the menus' marks, the
 // captions, the time-trial hint, the placed controls, and leaving the screen.
 #include "game/number_prop_form.h"
+#include "harness/test_app.h"
 #include "platform/pointers.h"
-#include "test_app.h"
 
 #include <QAction>
 #include <QCheckBox>

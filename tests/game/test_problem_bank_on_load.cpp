@@ -1,7 +1,7 @@
 // The problem bank as the game screen's Load reads it: every record at its own index, and one
 // clear message for a bank that cannot serve the game, while levels one and two stay playable.
 #include "game/number_prop_form.h"
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include "app/windows.h"
 

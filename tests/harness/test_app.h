@@ -2,10 +2,10 @@
 // working directory that holds the game's files.
 #pragma once
 
-#include "fake_clock.h"
-#include "fake_message_boxes.h"
-#include "fake_random.h"
-#include "fake_sound.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_message_boxes.h"
+#include "fakes/fake_random.h"
+#include "fakes/fake_sound.h"
 #include "frame/app_context.h"
 #include "frame/window_registry.h"
 
