@@ -264,7 +264,8 @@ void name_form::sign_in_known_player() {
     state.games_played = 0;
 
     // An unreadable file is reported; the player then plays from the start values.
-    const score_file_read contents = read_score_file(context.platform.messages);
+    const score_file_read contents =
+        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
     const player_history history = history_of(contents.records, state.player_full_name);
     state.games_played = history.games_played;
     if (history.has_played_time_trial)

@@ -76,7 +76,7 @@ void startup_form::form_load() {
         return;
     }
 
-    const score_file scores;
+    const score_file scores(context.folder.score_file_path());
     if (const QString reason = scores.create(); !reason.isEmpty())
         report_score_file_problem(context.platform.messages, scores, QStringLiteral("created"),
                                   reason);
@@ -100,7 +100,8 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    const score_file_read contents = read_score_file(context.platform.messages);
+    const score_file_read contents =
+        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
     state.player_names = distinct_player_names(contents.records);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }

@@ -178,9 +178,8 @@ void number_prop_form::set_game_kind() {
 }
 
 void number_prop_form::read_problem_bank() {
-    const problem_bank_read read =
-        corvanta::read_problem_bank(QString::fromLatin1(problem_bank::default_name),
-                                    required_bank_records(context.state.level_code));
+    const problem_bank_read read = corvanta::read_problem_bank(
+        context.folder.problem_bank_path(), required_bank_records(context.state.level_code));
     // What could be read is kept even when the file has a fault: a record beyond it reads as
     // answer 0 and an empty text.
     bank_answers = read.bank.bank_answers;
@@ -194,7 +193,7 @@ void number_prop_form::report_problem_bank(const problem_bank_read& read) {
     if (!fault || context.state.problem_bank_reported)
         return;
     context.state.problem_bank_reported = true;
-    const QFileInfo file(QString::fromLatin1(problem_bank::default_name));
+    const QFileInfo file(context.folder.problem_bank_path());
     context.platform.messages.show(file_problem_text(fault->what_failed, file.fileName(),
                                                      file.absolutePath(), fault->reason,
                                                      fault->advice),

@@ -6,17 +6,14 @@
 
 namespace corvanta {
 
-test_app::test_app() : previous_folder_(QDir::currentPath()) {
-    QDir::setCurrent(folder.path());
+test_app::test_app() {
     registry.set_quit_action([this] { ++quit_requests; });
 }
 
-test_app::~test_app() {
-    QDir::setCurrent(previous_folder_);
-}
+test_app::~test_app() = default;
 
 QString test_app::path(const QString& name) const {
-    return folder.filePath(name);
+    return folder.file_path(name);
 }
 
 void test_app::write_file(const QString& name, const QByteArray& bytes) const {

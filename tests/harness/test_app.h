@@ -1,5 +1,5 @@
 // A whole program on fakes for window tests: shared state, services, registry, and a private
-// working directory that holds the game's files.
+// game folder that holds the game's files.
 #pragma once
 
 #include "fakes/fake_clock.h"
@@ -21,13 +21,14 @@ public:
     test_app(const test_app&) = delete;
     test_app& operator=(const test_app&) = delete;
 
-    // Writes a file of the working directory.
+    // Writes a file of the game folder.
     void write_file(const QString& name, const QByteArray& bytes) const;
     QByteArray read_file(const QString& name) const;
     bool has_file(const QString& name) const;
     QString path(const QString& name) const;
 
-    QTemporaryDir folder;
+    QTemporaryDir temporary_folder;
+    const game_folder folder{temporary_folder.path()};
     fake_sound sound;
     fake_message_boxes messages;
     fake_clock clock;
@@ -36,11 +37,8 @@ public:
     shared_module module{sound};
     shared_state state;
     window_registry registry{state};
-    app_context context{state, platform, module, registry};
+    app_context context{state, folder, platform, module, registry};
     int quit_requests = 0;
-
-private:
-    QString previous_folder_;
 };
 
 // Registers every window of the program with the registry of `app`.

@@ -69,14 +69,10 @@ QString source_folder() {
     return qEnvironmentVariable("CORVANTA_SOURCE_DIR") + QStringLiteral("/resources/sounds");
 }
 
-// The game's folder for one test: a private working directory, left again at the end.
+// The game's folder for one test.
 class working_folder {
 public:
-    working_folder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-    ~working_folder() { QDir::setCurrent(previous_); }
-    working_folder(const working_folder&) = delete;
-    working_folder& operator=(const working_folder&) = delete;
-
+    const game_folder& folder() const { return game_; }
     QString path(const QString& name) const { return folder_.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
@@ -89,7 +85,7 @@ public:
 
 private:
     QTemporaryDir folder_;
-    QString previous_;
+    game_folder game_{folder_.path()};
 };
 
 bool plays_file(const qt_sound_service& sound, const QString& path) {
@@ -112,7 +108,8 @@ private slots:
     }
 
     void the_built_in_sounds_load() {
-        qt_sound_service sound;
+        working_folder folder;
+        qt_sound_service sound(folder.folder());
         QTRY_COMPARE_WITH_TIMEOUT(sound.default_effect()->status(), QSoundEffect::Ready,
                                   load_timeout_ms);
         QTRY_COMPARE_WITH_TIMEOUT(sound.beep_effect()->status(), QSoundEffect::Ready,
@@ -130,7 +127,7 @@ private slots:
         QFETCH(QString, name);
         working_folder folder;
         folder.copy_game_file(name);
-        qt_sound_service sound;
+        qt_sound_service sound(folder.folder());
         sound.play(name);
         QVERIFY(plays_file(sound, folder.path(name)));
         QTRY_COMPARE_WITH_TIMEOUT(sound.cue_effect()->status(), QSoundEffect::Ready,
@@ -193,7 +190,7 @@ private slots:
             QVERIFY(QDir(folder.path({})).mkdir(name));
 
         QCOMPARE(is_playable_wave_file(folder.path(name)), playable);
-        qt_sound_service sound;
+        qt_sound_service sound(folder.folder());
         sound.play(name);
         QVERIFY(sound.cue_effect() != nullptr);
         QVERIFY(sound.cue_effect()->isPlaying());
@@ -211,7 +208,7 @@ private slots:
         working_folder folder;
         folder.copy_game_file("pop.wav");
         folder.copy_game_file("Musica.wav");
-        qt_sound_service sound;
+        qt_sound_service sound(folder.folder());
 
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
@@ -242,7 +239,7 @@ private slots:
         working_folder folder;
         folder.copy_game_file("m_error.wav");
         folder.copy_game_file("pop.wav");
-        qt_sound_service sound;
+        qt_sound_service sound(folder.folder());
 
         // A wrong property box: the error cue, then the beep; both are heard.
         sound.play("m_error.wav");
@@ -261,7 +258,7 @@ private slots:
     void a_file_taken_away_plays_the_default_sound() {
         working_folder folder;
         folder.copy_game_file("pop.wav");
-        qt_sound_service sound;
+        qt_sound_service sound(folder.folder());
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
         QVERIFY(plays_file(sound, folder.path("pop.wav")));
@@ -276,19 +273,16 @@ private slots:
         QCOMPARE(sound.loaded_file_count(), 1);
     }
 
-    void files_are_found_in_the_working_directory() {
-        working_folder first;
-        first.copy_game_file("pop.wav");
-        qt_sound_service sound;
+    void files_are_found_in_the_folder_the_service_is_given() {
+        working_folder game;
+        game.copy_game_file("pop.wav");
+        working_folder empty;
+        qt_sound_service sound(game.folder());
+        qt_sound_service elsewhere(empty.folder());
         sound.play("pop.wav");
-        QVERIFY(plays_file(sound, first.path("pop.wav")));
-        {
-            working_folder second;
-            sound.play("pop.wav");
-            QCOMPARE(sound.cue_effect(), sound.default_effect());
-        }
-        sound.play("pop.wav");
-        QVERIFY(plays_file(sound, first.path("pop.wav")));
+        elsewhere.play("pop.wav");
+        QVERIFY(plays_file(sound, game.path("pop.wav")));
+        QCOMPARE(elsewhere.cue_effect(), elsewhere.default_effect());
     }
 };
 
