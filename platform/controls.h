@@ -1,6 +1,8 @@
-// The kinds of control the game screen is made of, beyond Qt's own: labels and pictures that
-// report Click, MouseDown and MouseMove as the game's handlers take them, picture boxes, and the
-// helpers that set and read colours and captions the way the handlers do.
+// The kinds of control the windows are made of, beyond Qt's own and the Shape and Line controls:
+// labels and pictures that report Click, MouseDown and MouseMove as the windows' handlers take
+// them, picture boxes, and the one way to set and read a control's colours. Every window uses
+// these (the game screen, the scores screen, the glossary window), mostly through its design
+// table (platform/design_table.h).
 #pragma once
 
 #include "platform/image_control.h"

@@ -1,4 +1,4 @@
-#include "game/game_controls.h"
+#include "platform/controls.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
