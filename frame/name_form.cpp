@@ -5,6 +5,7 @@
 #include "frame/confirm_quit.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
+#include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
@@ -48,17 +49,11 @@ void place(QWidget* control, const design_box& box) {
     control->setGeometry(twips(box.left), twips(box.top), twips(box.width), twips(box.height));
 }
 
-void set_text_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
-
 // "Welcome to Corvanta" and "Please Sign In": sized to their text.
 QLabel* heading_label(QWidget* parent, const QString& text, const design_box& box) {
     auto* label = new QLabel(text, parent);
     label->setFont(design_font(QStringLiteral("Arial"), 18, bold | italic));
-    set_text_colour(label, dark_blue_text);
+    set_fore_color(*label, dark_blue_text);
     label->move(twips(box.left), twips(box.top));
     label->adjustSize();
     return label;
@@ -67,7 +62,7 @@ QLabel* heading_label(QWidget* parent, const QString& text, const design_box& bo
 QLabel* instruction_label(QWidget* parent, const QString& text, const design_box& box) {
     auto* label = new QLabel(text, parent);
     label->setFont(design_font(QStringLiteral("Times New Roman"), 12));
-    set_text_colour(label, Qt::black);
+    set_fore_color(*label, Qt::black);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, box);
@@ -110,9 +105,7 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     setFont(window_default_font());
 
     auto* client = new QWidget(this);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, cyan_background);
-    client->setPalette(palette);
+    set_back_color(*client, cyan_background);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     resize(twips(client_box.width), twips(client_box.height));

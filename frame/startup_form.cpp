@@ -3,6 +3,7 @@
 #include "core/score_file.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
+#include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
@@ -18,7 +19,7 @@ QLabel* chalk_label(QWidget* parent, const QString& text, int left, int top, int
     auto* label = new QLabel(text, parent);
     label->setGeometry(twips(left), twips(top), twips(width), twips(height));
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    set_fore_color(*label, Qt::white);
     return label;
 }
 
