@@ -4,6 +4,7 @@
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/picture_cache.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
     corvanta::qt_message_boxes messages;
     corvanta::system_clock clock;
     corvanta::standard_random random;
-    corvanta::platform_services platform{sound, messages, clock, random};
+    corvanta::picture_cache pictures;
+    corvanta::platform_services platform{sound, messages, clock, random, pictures};
     corvanta::shared_module module(sound);
     corvanta::shared_state state;
     corvanta::window_registry registry(state);

@@ -55,7 +55,7 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
     setFixedSize(client->size());
 
     // Given its picture by the Load.
-    background_picture = new image_control(client);
+    background_picture = new image_control(context.platform.pictures, client);
     background_picture->setGeometry(client->rect());
 
     goodbye_label = white_label(client, QString(), goodbye_top);

@@ -11,7 +11,6 @@
 #include "platform/image_control.h"
 #include "platform/pointers.h"
 
-#include <QCollator>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,7 +95,8 @@ QCollator alphabetical_order() {
 
 } // namespace
 
-name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
+name_form::name_form(app_context& app)
+    : form(app, window_names::sign_in), name_order_(alphabetical_order()) {
     // A sizable border without the maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -111,7 +111,8 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     resize(twips(client_box.width), twips(client_box.height));
 
     Label1[1] = heading_label(client, QStringLiteral("Welcome to Corvanta"), welcome_box);
-    Image1 = new image_control(client, QStringLiteral(":/pictures/smiling_face.svg"));
+    Image1 = new image_control(context.platform.pictures, client,
+                               QStringLiteral(":/pictures/smiling_face.svg"));
     place(Image1, face_box);
     Label1[0] = heading_label(client, QStringLiteral("Please Sign In"), sign_in_box);
 
@@ -135,7 +136,8 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
 
     exit_command = command_button(client, QStringLiteral("Exit"), exit_box);
 
-    hand_icon_image = new image_control(client, QStringLiteral(":/pictures/hand_icon_image.svg"));
+    hand_icon_image = new image_control(context.platform.pictures, client,
+                                        QStringLiteral(":/pictures/hand_icon_image.svg"));
     place(hand_icon_image, hand_box);
     hand_icon_image->hide();
 
@@ -155,8 +157,8 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
 
 void name_form::form_load() {
     skip_quit_prompt = false;
-    ok_button->setCursor(hand_pointer());
-    exit_command->setCursor(hand_pointer());
+    ok_button->setCursor(context.platform.pictures.hand_pointer());
+    exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
     const shared_state& state = context.state;
@@ -166,13 +168,12 @@ void name_form::form_load() {
 }
 
 void name_form::add_to_list(const QString& name) {
-    static const QCollator order = alphabetical_order();
     // After any entry that sorts equal, so that equal names keep their order of adding.
     int first = 0;
     int last = player_name_list->count();
     while (first < last) {
         const int middle = first + (last - first) / 2;
-        if (order.compare(player_name_list->item(middle)->text(), name) <= 0)
+        if (name_order_.compare(player_name_list->item(middle)->text(), name) <= 0)
             first = middle + 1;
         else
             last = middle;

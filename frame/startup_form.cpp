@@ -31,7 +31,8 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     setWindowTitle(QStringLiteral("Corvanta"));
     setFont(window_default_font());
 
-    auto* client = new image_control(this, QStringLiteral(":/pictures/chalk_board_splash.svg"));
+    auto* client = new image_control(context.platform.pictures, this,
+                                     QStringLiteral(":/pictures/chalk_board_splash.svg"));
     client->setFixedSize(twips(8040), twips(4260));
     setCentralWidget(client);
     setFixedSize(client->size());

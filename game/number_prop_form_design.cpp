@@ -278,7 +278,7 @@ void number_prop_form::build_design() {
                 .font = sans_serif(9.75), .read_only = true},
                explanation, 1, 16);
     // clang-format on
-    table.build(client);
+    table.build(client, context.platform.pictures);
 
     for (int n = 1; n <= 16; ++n) {
         if (n != 5 && n != 13)

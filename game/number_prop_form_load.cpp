@@ -63,7 +63,7 @@ void number_prop_form::form_load() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              odd_checkbox, even_checkbox, prime_checkbox, composite_checkbox, cube_checkbox,
              square_checkbox, skip_problem_command, OK_command, erase_command})
-        control->setCursor(hand_pointer());
+        control->setCursor(context.platform.pictures.hand_pointer());
 
     pick_range = level.pick_range;
     read_problem_bank();
@@ -115,11 +115,11 @@ void number_prop_form::form_load() {
     }
 
     create_square_backgrounds();
-    start_image->setCursor(hand_pointer());
+    start_image->setCursor(context.platform.pictures.hand_pointer());
     for (std::size_t i = 0; i < puzzle_square.size(); ++i) {
         puzzle_square_background[i]->move(puzzle_square[i]->x() - 3, puzzle_square[i]->y() - 11);
         if (i > 0)
-            puzzle_square[i]->setCursor(hand_pointer());
+            puzzle_square[i]->setCursor(context.platform.pictures.hand_pointer());
     }
 
     Timer1.start();
@@ -215,7 +215,7 @@ void number_prop_form::show_time_trial_hint() {
 void number_prop_form::create_square_backgrounds() {
     image_control* model = puzzle_square_background[0];
     for (std::size_t i = 1; i < puzzle_square_background.size(); ++i) {
-        auto* copy = new image_control(client, model->picture());
+        auto* copy = new image_control(context.platform.pictures, client, model->picture());
         copy->setObjectName(QStringLiteral("puzzle_square_background_%1").arg(i));
         copy->resize(model->size());
         copy->hide();

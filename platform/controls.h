@@ -46,7 +46,7 @@ class image_button : public image_control {
     Q_OBJECT
 
 public:
-    explicit image_button(QWidget* parent = nullptr, const QString& picture = QString());
+    image_button(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
 
 signals:
     void mouse_down(const corvanta::mouse_args& args);
@@ -63,7 +63,8 @@ class picture_box : public QWidget {
     Q_OBJECT
 
 public:
-    explicit picture_box(QWidget* parent = nullptr);
+    // The cache draws the picture and must outlive the box.
+    picture_box(picture_cache& pictures, QWidget* parent);
 
     void set_picture(const QString& picture);
     const QString& picture() const { return picture_; }
@@ -72,6 +73,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    picture_cache& pictures_;
     QString picture_;
 };
 

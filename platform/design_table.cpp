@@ -25,7 +25,7 @@ QColor color_of(int rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-QWidget* make_control(const control_design& design, QWidget* parent) {
+QWidget* make_control(const control_design& design, QWidget* parent, picture_cache& pictures) {
     switch (design.type) {
     case control_kind::label: {
         auto* label = new label_control(parent);
@@ -35,9 +35,9 @@ QWidget* make_control(const control_design& design, QWidget* parent) {
         return label;
     }
     case control_kind::image:
-        return new image_control(parent);
+        return new image_control(pictures, parent);
     case control_kind::image_button:
-        return new image_button(parent);
+        return new image_button(pictures, parent);
     case control_kind::shape:
         return new shape_control(parent);
     case control_kind::line:
@@ -62,7 +62,7 @@ QWidget* make_control(const control_design& design, QWidget* parent) {
     case control_kind::button:
         return new QPushButton(parent);
     case control_kind::picture_box:
-        return new picture_box(parent);
+        return new picture_box(pictures, parent);
     }
     return nullptr;
 }
@@ -134,13 +134,13 @@ design_table& design_table::add(std::initializer_list<control_design> rows) {
     return *this;
 }
 
-void design_table::build(QWidget* client) const {
+void design_table::build(QWidget* client, picture_cache& pictures) const {
     QHash<QString, QWidget*> containers;
     for (const control_design& design : rows_) {
         QWidget* parent =
             design.container ? containers.value(QString::fromUtf8(design.container)) : client;
         Q_ASSERT(parent);
-        QWidget* control = make_control(design, parent);
+        QWidget* control = make_control(design, parent, pictures);
         apply_design(*control, design);
         if (design.type == control_kind::picture_box)
             containers.insert(QString::fromUtf8(design.name), control);

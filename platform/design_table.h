@@ -16,6 +16,8 @@
 
 namespace corvanta {
 
+class picture_cache;
+
 enum class control_kind {
     label,               // label_control
     image,               // image_control
@@ -109,7 +111,8 @@ public:
     }
 
     // Makes every control in table order, in `client` or in its picture box, and binds it.
-    void build(QWidget* client) const;
+    // Pictures are drawn by `pictures`, which must outlive the controls.
+    void build(QWidget* client, picture_cache& pictures) const;
 
     const std::vector<control_design>& rows() const { return rows_; }
 

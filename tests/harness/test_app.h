@@ -33,7 +33,8 @@ public:
     fake_message_boxes messages;
     fake_clock clock;
     fake_random random;
-    platform_services platform{sound, messages, clock, random};
+    picture_cache pictures;
+    platform_services platform{sound, messages, clock, random, pictures};
     shared_module module{sound};
     shared_state state;
     window_registry registry{state};

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/design_table.h"
 #include "platform/image_control.h"
+#include "platform/picture_cache.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ class test_design_table : public QObject {
 private slots:
     void rows_become_placed_and_bound_controls() {
         QWidget client;
+        picture_cache pictures;
         picture_box* panel = nullptr;
         label_control* caption = nullptr;
         std::array<image_control*, 4> faces{};
@@ -49,7 +51,7 @@ private slots:
                         .height = 480,
                         .text = "happy_face.svg"},
                        faces, 1, 3, [](control_design& row, int i) { row.left = 600 * i; });
-        table.build(&client);
+        table.build(&client, pictures);
 
         QVERIFY(panel && caption);
         QCOMPARE(panel->parentWidget(), &client);
