@@ -6,29 +6,19 @@
 #include "fakes/fake_message_boxes.h"
 #include "fakes/fake_random.h"
 #include "fakes/fake_sound.h"
+#include "fakes/game_files.h"
 #include "frame/app_context.h"
 #include "frame/window_registry.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace corvanta {
 
 class test_app {
 public:
     test_app();
-    ~test_app();
     test_app(const test_app&) = delete;
     test_app& operator=(const test_app&) = delete;
 
-    // Writes a file of the game folder.
-    void write_file(const QString& name, const QByteArray& bytes) const;
-    QByteArray read_file(const QString& name) const;
-    bool has_file(const QString& name) const;
-    QString path(const QString& name) const;
-
-    QTemporaryDir temporary_folder;
-    const game_folder folder{temporary_folder.path()};
+    temporary_game_folder files;
     fake_sound sound;
     fake_message_boxes messages;
     fake_clock clock;
@@ -38,7 +28,7 @@ public:
     shared_module module{sound};
     shared_state state;
     window_registry registry{state};
-    app_context context{state, folder, platform, module, registry};
+    app_context context{state, files.folder(), platform, module, registry};
     int quit_requests = 0;
 };
 
