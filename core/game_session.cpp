@@ -21,8 +21,13 @@ game_session::game_session(game_setup setup, chance& source)
     : setup_(std::move(setup)), source_(source) {
     // The screen as the Load leaves it: the start button waits, the status bar is empty.
     view_.bottle_shown = setup_.flask_graphics_on;
+    // The flask squares appear with the first problem; the answer squares wait, clickable,
+    // until a problem start makes them wait for its animation.
     flask_.reset(setup_.flask_starts);
+    flask_.hide_all();
     view_.flask_squares = flask_.squares();
+    for (std::size_t i = 1; i < view_.squares.size(); ++i)
+        view_.squares[i].clickable = true;
     view_.well_done_caption =
         QStringLiteral("Well Done, ") + setup_.player_first_name + QStringLiteral("!!!");
     if (setup_.is_combat_game) {
