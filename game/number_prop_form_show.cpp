@@ -56,10 +56,12 @@ void number_prop_form::show_game() {
     show_status_bar(view);
     show_combat(view);
     key_preview = view.key_preview;
-    if (view.busy_pointer)
-        setCursor(hourglass_pointer());
-    else
-        unsetCursor();
+    if (view.busy_pointer != testAttribute(Qt::WA_SetCursor)) {
+        if (view.busy_pointer)
+            setCursor(hourglass_pointer());
+        else
+            unsetCursor();
+    }
 }
 
 void number_prop_form::show_start_button(const game_view& view) {
@@ -73,8 +75,9 @@ void number_prop_form::show_start_button(const game_view& view) {
     for (QWidget* part :
          std::initializer_list<QWidget*>{start_label, start_image, start_background_panel})
         part->setVisible(view.start_shown);
-    // Assistive technology finds the button by what it says.
-    start_image->setAccessibleName(view.start_caption);
+    // Assistive technology finds the button by what it says; a change is announced to it.
+    if (start_image->accessibleName() != view.start_caption)
+        start_image->setAccessibleName(view.start_caption);
     start_dark->setVisible(view.start_dark_shown);
 }
 
