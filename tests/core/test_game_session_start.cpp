@@ -52,6 +52,23 @@ private slots:
         QVERIFY(game.game().problem_open());
     }
 
+    // What a Combat! problem start leaves for the buzzer and the players' scores.
+    void a_combat_problem_start() {
+        session_driver game(2, combat_game);
+        QCOMPARE(game.view().time_bonus, (caption_view{QStringLiteral("Q's Score  0"), true}));
+        QCOMPARE(game.view().total, (caption_view{QStringLiteral("P's Score  0"), true}));
+        game.start();
+        QCOMPARE(game.view().problem_number.caption, QStringLiteral("Problem  1"));
+        QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Q's Score  0"));
+        QVERIFY(game.view().key_preview);
+        game.tick();
+        QVERIFY(game.view().time_bonus.shown);
+        game.reveal();
+        QVERIFY(!game.game().is_clickable(1)); // only a buzz makes them clickable
+        QVERIFY(!game.view().instruction.shown);
+        QVERIFY(!game.view().score.shown);
+    }
+
     void a_time_trial_keeps_its_time_left_between_problems() {
         session_driver game(-1, time_trial_game);
         game.start();
