@@ -23,7 +23,7 @@ const QString score_file_name = QStringLiteral("kovra.txt");
 // Stands in for the game screen: it only counts its Loads and leaves without a question.
 class game_stand_in : public form {
 public:
-    game_stand_in(app_context& context, int& loads) : form(context, window_names::game) { ++loads; }
+    game_stand_in(app_context& app, int& loads) : form(app, window_names::game) { ++loads; }
 };
 
 struct sign_in_fixture {
