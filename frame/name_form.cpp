@@ -72,7 +72,7 @@ QLabel* instruction_label(QWidget* parent, const QString& text, const design_box
 
 QPushButton* command_button(QWidget* parent, const QString& caption, const design_box& box) {
     auto* button = new QPushButton(caption, parent);
-    // As on the old buttons, Enter presses the button that has the focus.
+    // Enter presses the button that has the focus, so the keyboard alone can sign in or leave.
     button->setAutoDefault(true);
     place(button, box);
     return button;

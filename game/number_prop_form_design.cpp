@@ -83,7 +83,7 @@ void number_prop_form::build_design() {
     client->setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25));
     setCentralWidget(client);
 
-    // Centred across; like the old labels, the text stands at the top.
+    // Centred across, the text at the top of the label rather than centred down too.
     const auto a = Qt::AlignHCenter | Qt::AlignTop;
     // clang-format off
     design_table table;

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(fixture.bytes(), QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n"));
     }
 
-    void names_written_by_the_old_program_read_as_windows_1252() {
+    void names_in_windows_1252_are_read() {
         score_file_fixture fixture;
         fixture.write("\"Jos\xe9 M\xfcller \x80\",\"01-01-2001\",1,#FALSE#,5\r\n");
         const score_file_read read = fixture.file.read();
