@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/score_file.h"
+#include "core/sign_in_rules.h"
 #include "frame/confirm_quit.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
@@ -161,10 +162,8 @@ void name_form::form_load() {
     exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
-    const shared_state& state = context.state;
-    const qsizetype count = std::min<qsizetype>(state.player_name_count, state.player_names.size());
-    for (qsizetype i = 0; i < count; ++i)
-        add_to_list(state.player_names.at(i));
+    for (const QString& name : known_player_names(context.state))
+        add_to_list(name);
 }
 
 void name_form::add_to_list(const QString& name) {
@@ -189,44 +188,13 @@ void name_form::ok_button_click() {
     sign_in_new_player();
 }
 
-QString name_form::unstorable_name_message(const QString& name) {
-    if (unwritable_reason(score_record{name, QString(), -1, false, 0}).isEmpty())
-        return {};
-    // A line break cannot be typed, only pasted.
-    if (!name.contains(QLatin1Char('"')))
-        return QStringLiteral("Sorry, a name must fit on one line.  Please type your name again.");
-    return QStringLiteral("Sorry, a name cannot have the \" mark in it.  Please type your name "
-                          "without it.");
-}
-
 void name_form::sign_in_new_player() {
     const QString name = player_name_textbox->text();
     shared_state& state = context.state;
-    message_box_service& messages = context.platform.messages;
-
-    if (name.isEmpty()) {
-        messages.show(QStringLiteral("You must enter your name to play!"), ok_exclamation,
-                      QStringLiteral("Name"));
+    if (const auto refusal = refuse_new_name(name, known_player_names(state))) {
+        context.platform.messages.show(refusal->message, ok_exclamation, refusal->title);
         refuse_name();
         return;
-    }
-    // The score file keeps a name between double quotes, on one line: a name that breaks out
-    // of them would break every record of the player.
-    if (const QString why = unstorable_name_message(name); !why.isEmpty()) {
-        messages.show(why, ok_exclamation, QStringLiteral("Name"));
-        refuse_name();
-        return;
-    }
-    const QString wanted = name.toLower();
-    const qsizetype count = std::min<qsizetype>(state.player_name_count, state.player_names.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (state.player_names.at(i).toLower() == wanted) {
-            messages.show(QStringLiteral("Sorry, your first name is already being used by another "
-                                         "player.  Please enter your first and last name."),
-                          ok_exclamation, QStringLiteral("Name Error"));
-            refuse_name();
-            return;
-        }
     }
 
     if (state.sound_on)
@@ -260,21 +228,7 @@ void name_form::sign_in_known_player() {
     // An unreadable file is reported; the player then plays from the start values.
     const score_file_read contents =
         read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
-    const player_history history = history_of(contents.records, state.player_full_name);
-    state.games_played = history.games_played;
-    if (history.has_played_time_trial)
-        state.has_played_time_trial = true;
-    if (history.newest) {
-        const bool time_trial = history.newest->is_time_trial_game;
-        state.is_time_trial_game = time_trial;
-        state.is_ten_problem_game = !time_trial;
-        state.game_kind = time_trial ? time_trial_game : ten_problem_game;
-        // A level that the game does not have, from a file edited by hand, would leave the
-        // game screen without a level: the player starts where the state stands.
-        const int level = history.newest->level_code;
-        if (level >= -1 && level <= 7)
-            state.level_code = level;
-    }
+    restore_known_player(state, history_of(contents.records, state.player_full_name));
     context.registry.open_game_screen(this);
 }
 

@@ -30,9 +30,6 @@ public:
     void player_name_list_dblclick();
     void exit_command_click();
 
-    // The message for a name that the score file could not keep; empty for any other name.
-    static QString unstorable_name_message(const QString& name);
-
     std::array<QLabel*, 2> Label1{};
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
