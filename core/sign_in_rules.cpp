@@ -2,6 +2,13 @@
 
 #include "core/level_table.h"
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace corvanta {
 
 std::optional<name_refusal> refuse_new_name(const QString& name, const QStringList& known_names) {
@@ -33,6 +40,28 @@ std::optional<name_refusal> refuse_new_name(const QString& name, const QStringLi
                                 QStringLiteral("Name Error")};
     }
     return std::nullopt;
+}
+
+QStringList in_alphabetical_order(const QStringList& names) {
+    // The bare C locale would put every accented letter after z.
+    const QLocale here;
+    QCollator order(here.language() == QLocale::C ? QLocale(QLocale::English) : here);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    // A key per name, made once: comparing keys is much cheaper than comparing names.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names)
+        keys.push_back(order.sortKey(name));
+    std::vector<qsizetype> at(static_cast<std::size_t>(names.size()));
+    std::iota(at.begin(), at.end(), 0);
+    std::stable_sort(at.begin(), at.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype i : at)
+        sorted.append(names.at(i));
+    return sorted;
 }
 
 void restore_known_player(shared_state& state, const player_history& history) {

@@ -86,18 +86,9 @@ bool is_enter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QCollator alphabetical_order() {
-    // The bare C locale would put every accented letter after z.
-    const QLocale here;
-    QCollator collator(here.language() == QLocale::C ? QLocale(QLocale::English) : here);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 } // namespace
 
-name_form::name_form(app_context& app)
-    : form(app, window_names::sign_in), name_order_(alphabetical_order()) {
+name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     // A sizable border without the maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -133,6 +124,9 @@ name_form::name_form(app_context& app)
     player_name_list = new QListWidget(client);
     player_name_list->setFont(design_font(QStringLiteral("Times New Roman"), 12));
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Laid out a batch at a time once shown: with many thousands of names, laying them all out
+    // first would hold the window back.
+    player_name_list->setLayoutMode(QListView::Batched);
     place(player_name_list, list_box);
 
     exit_command = command_button(client, QStringLiteral("Exit"), exit_box);
@@ -162,22 +156,8 @@ void name_form::form_load() {
     exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
-    for (const QString& name : known_player_names(context.state))
-        add_to_list(name);
-}
-
-void name_form::add_to_list(const QString& name) {
-    // After any entry that sorts equal, so that equal names keep their order of adding.
-    int first = 0;
-    int last = player_name_list->count();
-    while (first < last) {
-        const int middle = first + (last - first) / 2;
-        if (name_order_.compare(player_name_list->item(middle)->text(), name) <= 0)
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    player_name_list->insertItem(first, name);
+    // One sort and one fill: a score file may name a hundred thousand players.
+    player_name_list->addItems(in_alphabetical_order(known_player_names(context.state)));
 }
 
 void name_form::player_name_textbox_change() {
@@ -226,9 +206,10 @@ void name_form::sign_in_known_player() {
     state.games_played = 0;
 
     // An unreadable file is reported; the player then plays from the start values.
-    const score_file_read contents =
-        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
-    restore_known_player(state, history_of(contents.records, state.player_full_name));
+    const score_file file(context.folder.score_file_path());
+    const player_history_read read = read_player_history(file, state.player_full_name);
+    report_score_pass(context.platform.messages, file, read.pass);
+    restore_known_player(state, read.history);
     context.registry.open_game_screen(this);
 }
 

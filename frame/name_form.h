@@ -4,8 +4,6 @@
 
 #include "frame/form.h"
 
-#include <QCollator>
-
 #include <array>
 
 class QLabel;
@@ -48,10 +46,6 @@ private:
     void sign_in_new_player();
     void sign_in_known_player();
     void refuse_name();
-    // Keeps the list in alphabetical order, whatever the order of adding.
-    void add_to_list(const QString& name);
-
-    QCollator name_order_;
 };
 
 } // namespace corvanta

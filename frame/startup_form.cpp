@@ -103,9 +103,10 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    const score_file_read contents =
-        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
-    state.player_names = distinct_player_names(contents.records);
+    const score_file file(context.folder.score_file_path());
+    player_names_read read = corvanta::read_player_names(file);
+    report_score_pass(context.platform.messages, file, read.pass);
+    state.player_names = std::move(read.names);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }
 

@@ -87,6 +87,30 @@ private slots:
         }
     }
 
+    void the_list_order_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("no known players") << QStringList() << QStringList();
+        QTest::newRow("capitals do not sort before small letters")
+            << QStringList{"Zoe", "amy", "Bob"} << QStringList{"amy", "Bob", "Zoe"};
+        QTest::newRow("accented letters sort with their plain letters")
+            << QStringList{"Zoe", "Émile", "Adam"} << QStringList{"Adam", "Émile", "Zoe"};
+        QTest::newRow("a dozen names in no order")
+            << QStringList{"Kim", "ada", "Lou", "Eli", "bo",  "Ivy",
+                           "Cal", "jo",  "Gus", "Dee", "Hal", "fay"}
+            << QStringList{"ada", "bo",  "Cal", "Dee", "Eli", "fay",
+                           "Gus", "Hal", "Ivy", "jo",  "Kim", "Lou"};
+        QTest::newRow("names differing only in case are both listed")
+            << QStringList{"sam lee", "Ann", "Sam Lee"} << QStringList{"Ann", "sam lee", "Sam Lee"};
+        QTest::newRow("names that sort equal keep their order")
+            << QStringList{"Sam Lee", "Ann", "sam lee"} << QStringList{"Ann", "Sam Lee", "sam lee"};
+    }
+    void the_list_order() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, listed);
+        QCOMPARE(in_alphabetical_order(names), listed);
+    }
+
     void a_known_player_is_restored_data() {
         QTest::addColumn<std::vector<score_record>>("records");
         QTest::addColumn<QString>("chosen");

@@ -118,28 +118,12 @@ private slots:
         QCOMPARE(order, expected);
     }
 
-    void the_list_is_in_alphabetical_order_data() {
-        QTest::addColumn<QStringList>("known_players");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("no known players") << QStringList() << QStringList();
-        QTest::newRow("capitals do not sort before small letters")
-            << QStringList{"Zoe", "amy", "Bob"} << QStringList{"amy", "Bob", "Zoe"};
-        QTest::newRow("accented letters sort with their plain letters")
-            << QStringList{"Zoe", "Émile", "Adam"} << QStringList{"Adam", "Émile", "Zoe"};
-        QTest::newRow("a dozen names in no order")
-            << QStringList{"Kim", "ada", "Lou", "Eli", "bo",  "Ivy",
-                           "Cal", "jo",  "Gus", "Dee", "Hal", "fay"}
-            << QStringList{"ada", "bo",  "Cal", "Dee", "Eli", "fay",
-                           "Gus", "Hal", "Ivy", "jo",  "Kim", "Lou"};
-        QTest::newRow("names differing only in case are both listed")
-            << QStringList{"sam lee", "Ann", "Sam Lee"} << QStringList{"Ann", "sam lee", "Sam Lee"};
-    }
+    // The order itself is the core's (test_sign_in_rules); here, the list shows it.
     void the_list_is_in_alphabetical_order() {
-        QFETCH(QStringList, known_players);
-        QFETCH(QStringList, listed);
         sign_in_fixture fixture;
-        name_form* window = fixture.open(known_players);
-        QCOMPARE(list_entries(window->player_name_list), listed);
+        name_form* window = fixture.open({"Zoe", "Émile", "amy", "Bob"});
+        QCOMPARE(list_entries(window->player_name_list),
+                 (QStringList{"amy", "Bob", "Émile", "Zoe"}));
         QVERIFY(window->player_name_list->selectedItems().isEmpty());
     }
 
