@@ -158,8 +158,10 @@ score_pass read_score_records(QIODevice& device,
             pass.error = device.errorString();
         if (got <= 0)
             break;
+        // The kept bytes hold no line end: a long line is looked through once, not per read.
         qsizetype start = 0;
-        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1)
+        for (qsizetype end = pending.indexOf('\n', kept); end >= 0;
+             start = end + 1, end = pending.indexOf('\n', start))
             take_line(QByteArrayView(pending).sliced(start, end - start));
         pending.remove(0, start);
     }
