@@ -292,8 +292,8 @@ private slots:
         QCOMPARE(fixture.app.messages.shown.size(), 1);
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
-        QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
+        QVERIFY(message.text.contains(
+            '\n' + QDir::toNativeSeparators(fixture.app.files.file_path("kovra.txt")) + '\n'));
         QVERIFY(fixture.signed_in());
         const shared_state& state = fixture.app.state;
         QCOMPARE(state.player_first_name, QStringLiteral("Ann"));

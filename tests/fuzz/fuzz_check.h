@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,12 +21,6 @@ inline void check(bool holds, const char* what) {
 inline QByteArray bytes_of(const std::uint8_t* data, std::size_t size) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                    static_cast<qsizetype>(size));
-}
-
-// A file of that name in a folder of the run's own, removed when the run ends.
-inline QString scratch_path(const QString& name) {
-    static const QTemporaryDir folder;
-    return folder.filePath(name);
 }
 
 } // namespace corvanta::fuzz
