@@ -63,6 +63,13 @@ public:
     // The property box of the game's box order.
     QCheckBox* property_checkbox(property_box box) const;
 
+    // The menus (number_prop_form_menus.cpp).
+    void level_set_menu_click(int index);
+    void Ten_Problem_Game_Menu_click();
+    void Time_Trial_Menu_click();
+    void combat_menu_click();
+    void sound_control_menu_click(int index);
+    void flask_graphics_menu_click(int index);
     void exit_menu_click();
 
     // The client area, 632 x 405 pixels; "the window" for every position set in pixels.
@@ -199,6 +206,8 @@ private:
     void build_design();
     void build_menus();
     void connect_menus();
+    // A new game on what the shared state now holds: the game in progress is dropped.
+    void restart();
 
     // number_prop_form_load.cpp
     void place_controls();

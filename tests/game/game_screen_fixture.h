@@ -7,9 +7,26 @@
 #include "game/number_prop_form.h"
 #include "harness/test_app.h"
 
+#include <QAction>
 #include <QTest>
 
 namespace corvanta {
+
+// The Level items (0 to 8) that pass `test`: &QAction::isEnabled or &QAction::isChecked.
+inline QList<int> level_items(const number_prop_form& game, bool (QAction::*test)() const) {
+    QList<int> items;
+    for (int i = 0; i < 9; ++i) {
+        if ((game.level_set_menu[static_cast<std::size_t>(i)]->*test)())
+            items.append(i);
+    }
+    return items;
+}
+inline QList<int> enabled_level_items(const number_prop_form& game) {
+    return level_items(game, &QAction::isEnabled);
+}
+inline QList<int> checked_level_items(const number_prop_form& game) {
+    return level_items(game, &QAction::isChecked);
+}
 
 class game_screen_fixture {
 public:
@@ -22,6 +39,7 @@ public:
         app.state.game_kind = kind;
         app.state.is_ten_problem_game = kind == ten_problem_game;
         app.state.is_time_trial_game = kind == time_trial_game;
+        app.state.is_combat_game = kind == combat_game;
         app.state.player_full_name = QStringLiteral("Ada Lovelace");
         app.state.player_first_name = QStringLiteral("Ada");
         app.files.write(QStringLiteral("numbp2.dat"), bank_of(1020));

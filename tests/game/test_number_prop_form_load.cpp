@@ -1,7 +1,6 @@
 // The game screen's design and its Load: the level table, the game kinds, the menus' marks, the
 // captions, the time-trial hint, the placed controls, and leaving the screen.
-#include "game/number_prop_form.h"
-#include "harness/test_app.h"
+#include "game_screen_fixture.h"
 #include "platform/pointers.h"
 
 #include <QAction>
@@ -37,24 +36,6 @@ struct game_fixture {
         return app.registry.find_as<number_prop_form>(window_names::game);
     }
 };
-
-QList<int> enabled_level_items(const number_prop_form& game) {
-    QList<int> items;
-    for (int i = 0; i < 9; ++i) {
-        if (game.level_set_menu[static_cast<std::size_t>(i)]->isEnabled())
-            items.append(i);
-    }
-    return items;
-}
-
-QList<int> checked_level_items(const number_prop_form& game) {
-    QList<int> items;
-    for (int i = 0; i < 9; ++i) {
-        if (game.level_set_menu[static_cast<std::size_t>(i)]->isChecked())
-            items.append(i);
-    }
-    return items;
-}
 
 QString blanks(int count) {
     return QString(count, QLatin1Char(' '));
