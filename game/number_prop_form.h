@@ -57,6 +57,10 @@ public:
     void answer_textbox_change(const QString& typed);
     void answer_textbox_enter();
     void answer_textbox_key_up(int key);
+    // Combat!: the window's KeyPress (the buzzer), the Skip button and the players' labels.
+    void form_key_press(QChar typed);
+    void skip_problem_command_click();
+    void player_label_click();
 
     // The game being played; there is one from the end of the Load on.
     game_session& session() { return *session_; }
@@ -198,7 +202,7 @@ public:
 protected:
     bool form_query_unload() override;
     void closeEvent(QCloseEvent* event) override;
-    // The answer box's KeyUp.
+    // The answer box's KeyUp, and the key preview of every key press on the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -242,7 +246,7 @@ private:
     void record_game(score_record record);
 
     std::unique_ptr<game_session> session_;
-    // The window passes key presses to the buzzer before the focused control.
+    // The window passes key presses to the buzzer before the control that has the focus.
     bool key_preview = false;
 };
 
