@@ -80,6 +80,11 @@ shown_score show_score(long long value) {
     return shown;
 }
 
+QString scores_window_caption(const shared_state& state) {
+    return game_window_caption(state.level_code, false, state.player_first_name,
+                               state.game_kind_name);
+}
+
 QString high_scores_line(const std::vector<int>& highest_first) {
     QString line = QStringLiteral("Your Highest Scores:  ");
     for (const int score : highest_first)
@@ -102,12 +107,6 @@ score_summary summarize_scores(const score_tally& tally, const shared_state& sta
     summary.new_rank_name = rank_name(summary.last_games_rank);
     summary.old_rank_name = rank_name(rank_for_score(ranks, summary.previous_average));
 
-    summary.window_caption =
-        game_window_caption(state.level_code, false, state.player_first_name, state.game_kind_name);
-    for (int row = 0; row < rank_count; ++row) {
-        summary.ladder_captions[static_cast<std::size_t>(row)] =
-            QString::fromUtf8(ranks[static_cast<std::size_t>(row)].ladder_caption);
-    }
     summary.high_scores_line = high_scores_line(summary.highest_scores);
     summary.level_label = state.is_time_trial_game ? QStringLiteral("Time Trial Game")
                                                    : QStringLiteral("Ten Problem Game");

@@ -79,8 +79,6 @@ struct score_summary {
     QString new_rank_name;   // of the unrounded average
     QString old_rank_name;   // of previous_average
 
-    QString window_caption;
-    std::array<QString, rank_count> ladder_captions; // row k of both ladders
     QString high_scores_line;
     QString level_label;
     QString level_number_label;
@@ -97,6 +95,9 @@ struct score_summary {
 // this game's score.
 score_summary summarize_scores(const score_tally& tally, const shared_state& state);
 score_summary summarize_scores(const std::vector<score_record>& records, const shared_state& state);
+
+// The title bar: the game screen's, in its one-player form.
+QString scores_window_caption(const shared_state& state);
 
 // "Your Highest Scores:" and the scores, each between one blank and three.
 QString high_scores_line(const std::vector<int>& highest_first);

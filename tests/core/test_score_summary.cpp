@@ -223,34 +223,26 @@ private slots:
         QTest::addColumn<int>("level_code");
         QTest::addColumn<QString>("level_label");
         QTest::addColumn<QString>("level_number");
-        QTest::addColumn<QString>("bottom_row");
         QTest::newRow("ten problems, level three") << false << 1 << "Ten Problem Game"
-                                                   << " LEVEL 3"
-                                                   << "  1230   OMNIMATH";
+                                                   << " LEVEL 3";
         QTest::newRow("time trial, level one") << true << -1 << "Time Trial Game"
-                                               << " LEVEL 1"
-                                               << "  1250   OMNIMAT";
+                                               << " LEVEL 1";
         QTest::newRow("time trial, level nine") << true << 7 << "Time Trial Game"
-                                                << " LEVEL 9"
-                                                << "  1250   OMNIMAT";
+                                                << " LEVEL 9";
     }
     void captions_of_the_game_kind() {
         QFETCH(bool, time_trial);
         QFETCH(int, level_code);
         QFETCH(QString, level_label);
         QFETCH(QString, level_number);
-        QFETCH(QString, bottom_row);
-        const score_summary summary =
-            summarize_scores(score_tally(), state_after(500, time_trial, level_code));
+        const shared_state state = state_after(500, time_trial, level_code);
+        const score_summary summary = summarize_scores(score_tally(), state);
         QCOMPARE(summary.level_label, level_label);
         QCOMPARE(summary.level_number_label, level_number);
-        QCOMPARE(summary.ladder_captions[7], bottom_row);
-        QCOMPARE(summary.ladder_captions[3], time_trial ? QStringLiteral("    450   CALCULATOR")
-                                                        : QStringLiteral("  1000   CALCULATOR"));
         const QString gap(26, QLatin1Char(' '));
-        QCOMPARE(summary.window_caption, QStringLiteral("Corvanta - Level ") +
-                                             QString::number(level_code + 2) + gap +
-                                             QStringLiteral("Ann Playing") + gap + level_label);
+        QCOMPARE(scores_window_caption(state),
+                 QStringLiteral("Corvanta - Level ") + QString::number(level_code + 2) + gap +
+                     QStringLiteral("Ann Playing") + gap + level_label);
     }
 
     // A long file of fifty players on every level and kind; Ann Lee's own series on level three
