@@ -5,6 +5,7 @@
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
 #include "game/number_prop_form.h"
+#include "scores/show_scores_form.h"
 
 namespace corvanta {
 
@@ -17,6 +18,8 @@ void register_windows(app_context& context) {
                              [&context] { return new Good_bye_form(context); });
     registry.register_window(window_names::game,
                              [&context] { return new number_prop_form(context); });
+    registry.register_window(window_names::scores,
+                             [&context] { return new show_scores_form(context); });
 }
 
 } // namespace corvanta
