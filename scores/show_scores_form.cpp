@@ -33,6 +33,8 @@ show_scores_form::~show_scores_form() = default;
 bool show_scores_form::form_query_unload() {
     if (skip_quit_prompt)
         return true;
+    // Closing the window is a wish to leave; a promotion still showing ends, whatever the answer.
+    end_promotion_pause();
     return confirm_quit_on_close(context, *this);
 }
 

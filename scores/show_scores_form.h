@@ -41,7 +41,9 @@ public:
     void Exit_menu_click();
 
     // Whether the promotion panel's pause is running inside the Load.
-    bool promotion_pause_running() const { return pause_loop_ != nullptr; }
+    bool promotion_pause_running() const { return pause_loop_ && !pause_ended_; }
+    // Run every pause_check_ms while it runs: ends it once ten seconds have passed.
+    void promotion_pause_check();
 
     // The client area, 632 x 434 pixels.
     QWidget* client = nullptr;
@@ -152,6 +154,7 @@ private:
     void end_promotion_pause();
 
     QEventLoop* pause_loop_ = nullptr;
+    float pause_start_ = 0;
     bool pause_ended_ = false;
     bool unloaded_ = false;
 };

@@ -31,19 +31,20 @@ void show_scores_form::promotion_step(const score_summary& summary) {
 void show_scores_form::promotion_pause() {
     if (pause_ended_)
         return;
-    const clock_service& clock = context.platform.clock;
-    const float start = clock.seconds_since_midnight();
+    pause_start_ = context.platform.clock.seconds_since_midnight();
     QEventLoop pause;
     QTimer check;
     check.setInterval(pause_check_ms);
-    connect(&check, &QTimer::timeout, &pause, [&clock, &pause, start] {
-        if (promotion_pause_over(start, clock.seconds_since_midnight()))
-            pause.quit();
-    });
+    connect(&check, &QTimer::timeout, this, &show_scores_form::promotion_pause_check);
     check.start();
     pause_loop_ = &pause;
     pause.exec();
     pause_loop_ = nullptr;
+}
+
+void show_scores_form::promotion_pause_check() {
+    if (promotion_pause_over(pause_start_, context.platform.clock.seconds_since_midnight()))
+        end_promotion_pause();
 }
 
 void show_scores_form::end_promotion_pause() {
