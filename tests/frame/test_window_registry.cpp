@@ -38,8 +38,8 @@ private:
 // A window whose Load runs what it is given.
 class loading_form : public form {
 public:
-    loading_form(app_context& context, const QString& name, std::function<void()> load)
-        : form(context, name), load_(std::move(load)) {}
+    loading_form(app_context& app, const QString& name, std::function<void()> load)
+        : form(app, name), load_(std::move(load)) {}
 
     void form_load() override { load_(); }
 

@@ -169,13 +169,16 @@ private slots:
         QStringList bar;
         for (const QAction* top : screen->menuBar()->actions())
             bar.append(top->text());
-        QCOMPARE(bar, QStringList({"Level", "Help", "Exit"}));
+        QCOMPARE(bar, QStringList({QStringLiteral("Level"), QStringLiteral("Help"),
+                                   QStringLiteral("Exit")}));
         QStringList help;
         for (const QAction* entry : screen->Help_menu->actions())
             help.append(entry->text());
-        QCOMPARE(help,
-                 QStringList({"Scoring", "Combat! Game Instructions", "Why Play?",
-                              "Benchmark Numbers", "Game Tips and Strategies", "About Corvanta"}));
+        QCOMPARE(help, QStringList(
+                           {QStringLiteral("Scoring"), QStringLiteral("Combat! Game Instructions"),
+                            QStringLiteral("Why Play?"), QStringLiteral("Benchmark Numbers"),
+                            QStringLiteral("Game Tips and Strategies"),
+                            QStringLiteral("About Corvanta")}));
     }
 
     void the_quit_question_data() {

@@ -85,8 +85,9 @@ private slots:
         QVERIFY(seen.timer_running);
         QVERIFY(seen.play_again_covered);
         QVERIFY(seen.panel_has_focus);
-        QCOMPARE(seen.texts, QStringList({"Congratulations, Ann!!!!", "You've been promoted...",
-                                          old_rank, new_rank, "Keep up the good work!!!"}));
+        QCOMPARE(seen.texts, QStringList({QStringLiteral("Congratulations, Ann!!!!"),
+                                          QStringLiteral("You've been promoted..."), old_rank,
+                                          new_rank, QStringLiteral("Keep up the good work!!!")}));
         QCOMPARE(fixture.app.sound.played, cues);
         QVERIFY(!fixture.guard_ended_a_pause);
 
