@@ -2,6 +2,9 @@
 
 #include "core/level_table.h"
 #include "core/number_text.h"
+#include "core/text_codec.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,24 @@ namespace {
 
 constexpr long long low_score_limit = 1000;
 constexpr int low_score_left_pixels = 127;
+
+constexpr qint64 read_chunk_bytes = 1 << 16;
+
+// Whether the line's first field can be the name: its text between the first two quotes is the
+// name's UTF-8, or decodes to it (a name written in Windows-1252).
+bool may_hold_name(QByteArrayView line, const QByteArray& name_utf8, const QString& name) {
+    if (line.isEmpty() || line.front() != '"')
+        return false;
+    const qsizetype close = line.indexOf('"', 1);
+    if (close < 0)
+        return false;
+    const QByteArrayView field = line.sliced(1, close - 1);
+    if (field == name_utf8)
+        return true;
+    const bool ascii = std::all_of(field.begin(), field.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && decode_line(field.toByteArray()) == name;
+}
 
 } // namespace
 
@@ -71,6 +92,50 @@ int score_tally::previous_average() const {
     for (long long number = count_ - games_averaged; number < count_; ++number)
         sum += score_number(number);
     return static_cast<int>(round_half_even(static_cast<double>(sum) / games_averaged));
+}
+
+series_read read_series(const score_file& file, const score_series& series) {
+    series_read result;
+    QFile in(file.path());
+    if (!in.open(QIODevice::ReadOnly)) {
+        result.error = in.errorString();
+        return result;
+    }
+    const QByteArray name_utf8 = series.player_full_name.toUtf8();
+    const auto take_line = [&](QByteArrayView line) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!may_hold_name(line, name_utf8, series.player_full_name))
+            return;
+        if (const auto record = parse_score_line(line.toByteArray()))
+            result.tally.add_if_matching(series, *record);
+    };
+
+    QByteArray unfinished; // a line that runs on into the next chunk
+    while (true) {
+        const QByteArray chunk = in.read(read_chunk_bytes);
+        if (chunk.isEmpty())
+            break;
+        qsizetype start = 0;
+        for (qsizetype end; (end = chunk.indexOf('\n', start)) >= 0; start = end + 1) {
+            const QByteArrayView piece(chunk.constData() + start, end - start);
+            if (unfinished.isEmpty()) {
+                take_line(piece);
+            } else {
+                unfinished.append(piece);
+                take_line(unfinished);
+                unfinished.clear();
+            }
+        }
+        unfinished.append(QByteArrayView(chunk).sliced(start));
+    }
+    if (in.error() != QFileDevice::NoError) {
+        result.error = in.errorString();
+        return result;
+    }
+    if (!unfinished.isEmpty())
+        take_line(unfinished);
+    return result;
 }
 
 shown_score show_score(long long value) {

@@ -57,6 +57,16 @@ private:
     std::vector<int> highest_scores_;
 };
 
+// The series' figures read from the score file in one pass of fixed memory. A line whose name is
+// not the player's is passed over without being parsed; the others are read as score records.
+struct series_read {
+    score_tally tally;
+    QString error; // empty when the file was read
+
+    bool ok() const { return error.isEmpty(); }
+};
+series_read read_series(const score_file& file, const score_series& series);
+
 // A score caption and, below 1000, the Left in pixels it moves to in its box; otherwise it
 // stays at its designed place.
 struct shown_score {

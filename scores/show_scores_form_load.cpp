@@ -64,10 +64,14 @@ void show_scores_form::form_load() {
     // A file that cannot be read is reported and the screen shows this game without a series. A
     // missing one simply holds no records: a record that could not be written has been told of.
     const score_file file(context.folder.score_file_path());
-    std::vector<score_record> records;
-    if (QFile::exists(file.path()))
-        records = read_score_file(context.platform.messages, file).records;
-    const score_summary summary = summarize_scores(records, state);
+    series_read series;
+    if (QFile::exists(file.path())) {
+        series = read_series(file, score_series::of(state));
+        if (!series.ok())
+            report_score_file_problem(context.platform.messages, file, QStringLiteral("read"),
+                                      series.error);
+    }
+    const score_summary summary = summarize_scores(series.tally, state);
     show_summary(summary);
 
     promotion_step(summary);

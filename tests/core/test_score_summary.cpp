@@ -276,10 +276,9 @@ private slots:
             QCOMPARE(out.write(bytes), bytes.size());
         }
 
-        const score_file_read read = file.read();
-        QVERIFY(read.ok());
-        QCOMPARE(read.records.size(), std::size_t(record_count));
-        const score_summary summary = summarize_scores(read.records, state_after(999));
+        const series_read series = read_series(file, score_series::of(state_after(999)));
+        QVERIFY(series.ok());
+        const score_summary summary = summarize_scores(series.tally, state_after(999));
         QCOMPARE(summary.matching_game_count, 1000);
         QCOMPARE(summary.highest_score, 999);
         QCOMPARE(summary.last_games_average, 994.5);
@@ -287,6 +286,75 @@ private slots:
         QCOMPARE(summary.highest_scores,
                  std::vector<int>({999, 998, 997, 996, 995, 994, 993, 992, 991, 990}));
         QCOMPARE(summary.player_average_score.caption, QStringLiteral(" 994"));
+
+        // The reader of every record finds the same series.
+        const score_file_read read = file.read();
+        QCOMPARE(read.records.size(), std::size_t(record_count));
+        const score_summary from_records = summarize_scores(read.records, state_after(999));
+        QCOMPARE(from_records.matching_game_count, summary.matching_game_count);
+        QCOMPARE(from_records.highest_scores, summary.highest_scores);
+        QCOMPARE(from_records.previous_average, summary.previous_average);
+    }
+
+    void the_series_reader_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("scores"); // the series found, in file order
+        const QByteArray ann = "\"Ann Lee\",\"01-02-2003\",1,#FALSE#,";
+        QTest::newRow("lines ending in CR LF")
+            << player << QByteArray(ann + "900\r\n" + ann + "950\r\n") << QList<int>{900, 950};
+        QTest::newRow("lines ending in LF, the last without an end")
+            << player << QByteArray(ann + "900\n" + ann + "950") << QList<int>{900, 950};
+        QTest::newRow("names that begin like the player's")
+            << player
+            << QByteArray("\"Ann Lee Jr\",\"01-02-2003\",1,#FALSE#,1\r\n\"Ann\",\"01-02-2003\",1,"
+                          "#FALSE#,2\r\n" +
+                          ann + "3\r\n")
+            << QList<int>{3};
+        QTest::newRow("a name written in Windows-1252")
+            << QStringLiteral("Jos\u00e9")
+            << QByteArray("\"Jos\xe9\",\"01-02-2003\",1,#FALSE#,700\r\n") << QList<int>{700};
+        QTest::newRow("a name written in UTF-8")
+            << QStringLiteral("Jos\u00e9")
+            << QByteArray("\"Jos\xc3\xa9\",\"01-02-2003\",1,#FALSE#,710\r\n") << QList<int>{710};
+        QTest::newRow("damaged lines of the player are passed over")
+            << player
+            << QByteArray(ann + "lots\r\n" + ann + "\r\n\"Ann Lee\"\r\n\r\nfree text\r\n" + ann +
+                          "800\r\n")
+            << QList<int>{800};
+        QTest::newRow("a line longer than the reader's chunk")
+            << player
+            << QByteArray(ann + "1\r\n" + QByteArray(200'000, 'x') + "\r\n" + ann + "2\r\n")
+            << QList<int>{1, 2};
+        QTest::newRow("an empty file") << player << QByteArray() << QList<int>();
+    }
+    void the_series_reader() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, scores);
+        QTemporaryDir folder;
+        const score_file file(folder.filePath(QStringLiteral("kovra.txt")));
+        {
+            QFile out(file.path());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(bytes), bytes.size());
+        }
+        const series_read series = read_series(file, score_series{name, 1, false});
+        QVERIFY(series.ok());
+        QCOMPARE(series.tally.game_count(), scores.size());
+        QList<int> highest_first = scores;
+        std::sort(highest_first.begin(), highest_first.end(), std::greater<int>());
+        QCOMPARE(series.tally.highest_scores(),
+                 std::vector<int>(highest_first.begin(), highest_first.end()));
+    }
+
+    void a_missing_score_file_gives_a_reason() {
+        QTemporaryDir folder;
+        const series_read series =
+            read_series(score_file(folder.filePath(QStringLiteral("kovra.txt"))),
+                        score_series{player, 1, false});
+        QVERIFY(!series.ok());
+        QCOMPARE(series.tally.game_count(), 0);
     }
 };
 
