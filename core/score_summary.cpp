@@ -4,8 +4,6 @@
 #include "core/number_text.h"
 #include "core/text_codec.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -16,8 +14,6 @@ namespace {
 
 constexpr long long low_score_limit = 1000;
 constexpr int low_score_left_pixels = 127;
-
-constexpr qint64 read_chunk_bytes = 1 << 16;
 
 // Whether the line's first field can be the name: its text between the first two quotes is the
 // name's UTF-8, or decodes to it (a name written in Windows-1252).
@@ -96,45 +92,14 @@ int score_tally::previous_average() const {
 
 series_read read_series(const score_file& file, const score_series& series) {
     series_read result;
-    QFile in(file.path());
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.error = in.errorString();
-        return result;
-    }
     const QByteArray name_utf8 = series.player_full_name.toUtf8();
-    const auto take_line = [&](QByteArrayView line) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    result.error = file.read_each_line([&](QByteArrayView line) {
+        // Most lines are other players': they are passed over before any parsing.
         if (!may_hold_name(line, name_utf8, series.player_full_name))
             return;
-        if (const auto record = parse_score_line(line.toByteArray()))
+        if (const auto record = parse_score_line(line))
             result.tally.add_if_matching(series, *record);
-    };
-
-    QByteArray unfinished; // a line that runs on into the next chunk
-    while (true) {
-        const QByteArray chunk = in.read(read_chunk_bytes);
-        if (chunk.isEmpty())
-            break;
-        qsizetype start = 0;
-        for (qsizetype end; (end = chunk.indexOf('\n', start)) >= 0; start = end + 1) {
-            const QByteArrayView piece(chunk.constData() + start, end - start);
-            if (unfinished.isEmpty()) {
-                take_line(piece);
-            } else {
-                unfinished.append(piece);
-                take_line(unfinished);
-                unfinished.clear();
-            }
-        }
-        unfinished.append(QByteArrayView(chunk).sliced(start));
-    }
-    if (in.error() != QFileDevice::NoError) {
-        result.error = in.errorString();
-        return result;
-    }
-    if (!unfinished.isEmpty())
-        take_line(unfinished);
+    });
     return result;
 }
 

@@ -21,8 +21,8 @@ mkdir -p "$output"
 output=$(cd "$output" && pwd)
 
 cd "$source_dir"
-cmake --preset default -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset default --target corvanta >/dev/null
+cmake --preset play >/dev/null
+cmake --build --preset play >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -79,7 +79,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     variant:boolean:true >/dev/null
 
 (cd "$folder" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    exec "$source_dir/build/default/corvanta") >"$work/game.log" 2>&1 </dev/null &
+    exec "$source_dir/build/play/corvanta") >"$work/game.log" 2>&1 </dev/null &
 game=$!
 pids+=("$game")
 
