@@ -3,6 +3,7 @@
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
     corvanta::qt_message_boxes messages;
     corvanta::system_clock clock;
     corvanta::standard_random random;
-    corvanta::platform_services platform{sound, messages, clock, random};
+    corvanta::qt_printer printer;
+    corvanta::platform_services platform{sound, messages, clock, random, printer};
     corvanta::shared_module module(sound);
     corvanta::shared_state state;
     corvanta::window_registry registry(state);

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shared_module.h"
 #include "platform/sound.h"
@@ -14,6 +15,7 @@ struct platform_services {
     message_box_service& messages;
     clock_service& clock;
     random_service& random;
+    printer_service& printer;
 };
 
 } // namespace corvanta

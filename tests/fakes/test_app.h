@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "fake_message_boxes.h"
+#include "fake_printer.h"
 #include "fake_random.h"
 #include "fake_sound.h"
 #include "frame/app_context.h"
@@ -32,7 +33,8 @@ public:
     fake_message_boxes messages;
     fake_clock clock;
     fake_random random;
-    platform_services platform{sound, messages, clock, random};
+    fake_printer printer;
+    platform_services platform{sound, messages, clock, random, printer};
     shared_module module{sound};
     shared_state state;
     window_registry registry{state};
