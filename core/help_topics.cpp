@@ -1,6 +1,6 @@
 #include "core/help_topics.h"
 
-#include <QFile>
+#include <QByteArray>
 
 namespace corvanta {
 
@@ -50,12 +50,8 @@ QString help_topic_resource(int number) {
         .arg(help_topic_of(number).number, 2, 10, QLatin1Char('0'));
 }
 
-QString help_topic_text(int number) {
-    QFile file(help_topic_resource(number));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    // The files keep their lines as the editor wrote them; the window's text has CR LF.
-    QString text = QString::fromUtf8(file.readAll());
+QString help_topic_text_from(const QByteArray& file_bytes) {
+    QString text = QString::fromUtf8(file_bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);

@@ -29,10 +29,11 @@ const help_topic& help_topic_of(int number);
 // The window caption for a topic: "Glossary" for the number terms, the title for the others.
 QString help_topic_caption(int number);
 
-// The topic's text from the program's resources, its lines separated by CR LF; empty when the
-// resource is missing.
-QString help_topic_text(int number);
+// Where the topic's text is kept among the program's resources.
 QString help_topic_resource(int number);
+// A topic's text as the window holds it, from the bytes of its file (UTF-8, lines ending in LF
+// or CR LF): lines separated by CR LF, no line end after the last line.
+QString help_topic_text_from(const QByteArray& file_bytes);
 
 // One item of a Help menu: the item's name in the window, its caption, and the topic it shows.
 struct help_menu_item {

@@ -42,6 +42,12 @@ QStringList read_back_lines(const QString& text) {
     return lines;
 }
 
+// A help topic's text as the glossary window holds it.
+QString topic_text(int number) {
+    QFile file(help_topic_resource(number));
+    return file.open(QIODevice::ReadOnly) ? help_topic_text_from(file.readAll()) : QString();
+}
+
 void print_all(printer_service& printer, const QStringList& lines) {
     for (const QString& line : lines) {
         if (line.isEmpty())
@@ -71,7 +77,7 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("scoring.pdf"));
         qt_printer printer(pdf);
         const QStringList lines =
-            topic_print_lines(QString::fromUtf8(help_topic_of(17).title), help_topic_text(17));
+            topic_print_lines(QString::fromUtf8(help_topic_of(17).title), topic_text(17));
         QVERIFY(lines.size() > 8);
         print_all(printer, lines);
         const print_result result = printer.end_document();
