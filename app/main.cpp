@@ -1,13 +1,16 @@
 // The composition root: real services, the shared state, the registry, and the splash.
 #include "app/windows.h"
+#include "core/game_folder.h"
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/picture_cache.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
@@ -18,16 +21,19 @@ int main(int argc, char* argv[]) {
     // Windows come and go as the player moves on; only the goodbye window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    corvanta::qt_sound_service sound;
+    // The game's files are those of the folder the game is started in.
+    const corvanta::game_folder folder(QDir::currentPath());
+    corvanta::qt_sound_service sound(folder);
     corvanta::qt_message_boxes messages;
     corvanta::system_clock clock;
     corvanta::standard_random random;
+    corvanta::picture_cache pictures;
     corvanta::qt_printer printer;
-    corvanta::platform_services platform{sound, messages, clock, random, printer};
+    corvanta::platform_services platform{sound, messages, clock, random, pictures, printer};
     corvanta::shared_module module(sound);
     corvanta::shared_state state;
     corvanta::window_registry registry(state);
-    corvanta::app_context context{state, platform, module, registry};
+    corvanta::app_context context{state, folder, platform, module, registry};
     corvanta::register_windows(context);
 
     registry.show(corvanta::window_names::startup);

@@ -41,8 +41,8 @@ class score_file {
 public:
     static constexpr const char* default_name = "kovra.txt";
 
-    // In the working directory unless a path is given.
-    explicit score_file(QString path = QString::fromLatin1(default_name));
+    // The file at `path`; the game's own is the game folder's (game_folder::score_file_path).
+    explicit score_file(QString path);
 
     const QString& path() const { return path_; }
     QString file_name() const;

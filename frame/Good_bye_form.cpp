@@ -1,6 +1,7 @@
 #include "frame/Good_bye_form.h"
 
 #include "frame/window_registry.h"
+#include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
@@ -30,9 +31,7 @@ const QColor light_grey_button(192, 192, 192);
 QLabel* white_label(QWidget* parent, const QString& text, int top) {
     auto* label = new QLabel(text, parent);
     label->setFont(design_font(QStringLiteral("Comic Sans MS"), 14.25));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    set_fore_color(*label, Qt::white);
     label->move(twips(label_left), twips(top));
     label->adjustSize();
     return label;
@@ -49,16 +48,14 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
     setFont(window_default_font());
 
     auto* client = new QWidget(this);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, teal_background);
-    client->setPalette(palette);
+    set_back_color(*client, teal_background);
     client->setAutoFillBackground(true);
     client->setFixedSize(twips(client_width), twips(client_height));
     setCentralWidget(client);
     setFixedSize(client->size());
 
     // Given its picture by the Load.
-    background_picture = new image_control(client);
+    background_picture = new image_control(context.platform.pictures, client);
     background_picture->setGeometry(client->rect());
 
     goodbye_label = white_label(client, QString(), goodbye_top);
@@ -68,9 +65,7 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
     CONTINUE_COMMAND->setGeometry(twips(exit_left), twips(exit_top), twips(exit_width),
                                   twips(exit_height));
     CONTINUE_COMMAND->setFont(design_font(QStringLiteral("Arial"), 9.75));
-    QPalette button_palette = CONTINUE_COMMAND->palette();
-    button_palette.setColor(QPalette::Button, light_grey_button);
-    CONTINUE_COMMAND->setPalette(button_palette);
+    set_back_color(*CONTINUE_COMMAND, light_grey_button);
     // As on the old buttons, Enter presses the button that has the focus.
     CONTINUE_COMMAND->setAutoDefault(true);
     CONTINUE_COMMAND->setFocus();

@@ -1,6 +1,8 @@
-// What every window is given: the shared state, the platform services, the cues and the registry.
+// What every window is given: the shared state, the game folder, the platform services, the cues
+// and the registry.
 #pragma once
 
+#include "core/game_folder.h"
 #include "core/shared_state.h"
 #include "platform/services.h"
 
@@ -10,6 +12,7 @@ class window_registry;
 
 struct app_context {
     shared_state& state;
+    const game_folder& folder;
     platform_services& platform;
     shared_module& module;
     window_registry& registry;

@@ -25,8 +25,7 @@ void report_score_file_problem(message_box_service& messages, const score_file& 
         ok_exclamation, QStringLiteral("Score File"));
 }
 
-score_file_read read_score_file(message_box_service& messages) {
-    const score_file file;
+score_file_read read_score_file(message_box_service& messages, const score_file& file) {
     score_file_read contents = file.read();
     if (!contents.ok())
         report_score_file_problem(messages, file, QStringLiteral("read"), contents.error);

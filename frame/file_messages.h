@@ -19,6 +19,6 @@ void report_score_file_problem(message_box_service& messages, const score_file& 
                                const QString& what_failed, const QString& reason);
 
 // Reads the score file; a file that cannot be read is reported and gives no records.
-score_file_read read_score_file(message_box_service& messages);
+score_file_read read_score_file(message_box_service& messages, const score_file& file);
 
 } // namespace corvanta

@@ -5,12 +5,12 @@
 #include "frame/confirm_quit.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
+#include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
 #include "platform/pointers.h"
 
-#include <QCollator>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,17 +48,11 @@ void place(QWidget* control, const design_box& box) {
     control->setGeometry(twips(box.left), twips(box.top), twips(box.width), twips(box.height));
 }
 
-void set_text_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
-
 // "Welcome to Corvanta" and "Please Sign In": sized to their text.
 QLabel* heading_label(QWidget* parent, const QString& text, const design_box& box) {
     auto* label = new QLabel(text, parent);
     label->setFont(design_font(QStringLiteral("Arial"), 18, bold | italic));
-    set_text_colour(label, dark_blue_text);
+    set_fore_color(*label, dark_blue_text);
     label->move(twips(box.left), twips(box.top));
     label->adjustSize();
     return label;
@@ -67,7 +61,7 @@ QLabel* heading_label(QWidget* parent, const QString& text, const design_box& bo
 QLabel* instruction_label(QWidget* parent, const QString& text, const design_box& box) {
     auto* label = new QLabel(text, parent);
     label->setFont(design_font(QStringLiteral("Times New Roman"), 12));
-    set_text_colour(label, Qt::black);
+    set_fore_color(*label, Qt::black);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label, box);
@@ -101,7 +95,8 @@ QCollator alphabetical_order() {
 
 } // namespace
 
-name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
+name_form::name_form(app_context& app)
+    : form(app, window_names::sign_in), name_order_(alphabetical_order()) {
     // A sizable border without the maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -110,15 +105,14 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     setFont(window_default_font());
 
     auto* client = new QWidget(this);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, cyan_background);
-    client->setPalette(palette);
+    set_back_color(*client, cyan_background);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     resize(twips(client_box.width), twips(client_box.height));
 
     Label1[1] = heading_label(client, QStringLiteral("Welcome to Corvanta"), welcome_box);
-    Image1 = new image_control(client, QStringLiteral(":/pictures/smiling_face.svg"));
+    Image1 = new image_control(context.platform.pictures, client,
+                               QStringLiteral(":/pictures/smiling_face.svg"));
     place(Image1, face_box);
     Label1[0] = heading_label(client, QStringLiteral("Please Sign In"), sign_in_box);
 
@@ -142,7 +136,8 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
 
     exit_command = command_button(client, QStringLiteral("Exit"), exit_box);
 
-    hand_icon_image = new image_control(client, QStringLiteral(":/pictures/hand_icon_image.svg"));
+    hand_icon_image = new image_control(context.platform.pictures, client,
+                                        QStringLiteral(":/pictures/hand_icon_image.svg"));
     place(hand_icon_image, hand_box);
     hand_icon_image->hide();
 
@@ -162,8 +157,8 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
 
 void name_form::form_load() {
     skip_quit_prompt = false;
-    ok_button->setCursor(hand_pointer());
-    exit_command->setCursor(hand_pointer());
+    ok_button->setCursor(context.platform.pictures.hand_pointer());
+    exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
     const shared_state& state = context.state;
@@ -173,13 +168,12 @@ void name_form::form_load() {
 }
 
 void name_form::add_to_list(const QString& name) {
-    static const QCollator order = alphabetical_order();
     // After any entry that sorts equal, so that equal names keep their order of adding.
     int first = 0;
     int last = player_name_list->count();
     while (first < last) {
         const int middle = first + (last - first) / 2;
-        if (order.compare(player_name_list->item(middle)->text(), name) <= 0)
+        if (name_order_.compare(player_name_list->item(middle)->text(), name) <= 0)
             first = middle + 1;
         else
             last = middle;
@@ -264,7 +258,8 @@ void name_form::sign_in_known_player() {
     state.games_played = 0;
 
     // An unreadable file is reported; the player then plays from the start values.
-    const score_file_read contents = read_score_file(context.platform.messages);
+    const score_file_read contents =
+        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
     const player_history history = history_of(contents.records, state.player_full_name);
     state.games_played = history.games_played;
     if (history.has_played_time_trial)

@@ -4,6 +4,8 @@
 
 #include "frame/form.h"
 
+#include <QCollator>
+
 #include <array>
 
 class QLabel;
@@ -51,6 +53,8 @@ private:
     void refuse_name();
     // Keeps the list in alphabetical order, whatever the order of adding.
     void add_to_list(const QString& name);
+
+    QCollator name_order_;
 };
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 #include "core/score_file.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
+#include "platform/controls.h"
 #include "platform/design_fonts.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
@@ -18,7 +19,7 @@ QLabel* chalk_label(QWidget* parent, const QString& text, int left, int top, int
     auto* label = new QLabel(text, parent);
     label->setGeometry(twips(left), twips(top), twips(width), twips(height));
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    set_fore_color(*label, Qt::white);
     return label;
 }
 
@@ -30,7 +31,8 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     setWindowTitle(QStringLiteral("Corvanta"));
     setFont(window_default_font());
 
-    auto* client = new image_control(this, QStringLiteral(":/pictures/chalk_board_splash.svg"));
+    auto* client = new image_control(context.platform.pictures, this,
+                                     QStringLiteral(":/pictures/chalk_board_splash.svg"));
     client->setFixedSize(twips(8040), twips(4260));
     setCentralWidget(client);
     setFixedSize(client->size());
@@ -76,7 +78,7 @@ void startup_form::form_load() {
         return;
     }
 
-    const score_file scores;
+    const score_file scores(context.folder.score_file_path());
     if (const QString reason = scores.create(); !reason.isEmpty())
         report_score_file_problem(context.platform.messages, scores, QStringLiteral("created"),
                                   reason);
@@ -100,7 +102,8 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    const score_file_read contents = read_score_file(context.platform.messages);
+    const score_file_read contents =
+        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
     state.player_names = distinct_player_names(contents.records);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/form.h"
-#include "game/game_controls.h"
+#include "platform/controls.h"
 #include "platform/image_control.h"
 #include "platform/line_control.h"
 #include "platform/shape_control.h"

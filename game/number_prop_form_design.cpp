@@ -6,56 +6,26 @@
 #include "core/level_table.h"
 #include "frame/window_registry.h"
 #include "platform/design_fonts.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
-#include "platform/pointers.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QHash>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <functional>
-#include <vector>
+#include <array>
 
 namespace corvanta {
 
 namespace {
 
-enum class kind {
-    label,
-    image,
-    image_button,
-    shape,
-    line,
-    check_box,
-    text_box,
-    multi_line_text_box,
-    button,
-    picture_box,
-};
+using namespace design_colors;
+using kind = control_kind;
 
-enum class pointer { normal, no_drop };
-
-constexpr int no_color = -1;
-constexpr int cyan = 0x00FFFF;
-constexpr int yellow = 0xFFFF00;
-constexpr int black = 0x000000;
-constexpr int white = 0xFFFFFF;
-constexpr int red = 0xFF0000;
-constexpr int green = 0x00FF00;
-constexpr int blue = 0x0000FF;
-constexpr int magenta = 0xFF00FF;
 constexpr int dark_magenta = 0xC000C0;
 constexpr int status_panel = 0xF4F8FF; // the pale panels of the status-bar picture
-
-struct font_design {
-    const char* family = nullptr; // the window's font when null
-    double points = 0;
-    unsigned style = plain;
-};
 
 constexpr font_design arial(double points, unsigned style = plain) {
     return {"Arial", points, style};
@@ -67,163 +37,34 @@ constexpr font_design comic(double points, unsigned style = plain) {
     return {"Comic Sans MS", points, style};
 }
 
-// One control of the design. Positions and sizes are designed twips; a line gives its two end
-// points instead (left, top to width, height). The order of the table is the stacking order,
-// back to front, within each container; Qt draws later siblings over earlier ones.
-struct control_design {
-    const char* name;
-    int index = -1; // element of a control array
-    kind type = kind::label;
-    const char* container = nullptr; // a picture box of the design; the client area otherwise
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    const char* text = nullptr; // caption, contents, picture under :/pictures/, or text file
-    int fore = no_color;
-    int back = no_color;
-    bool opaque = false; // a label paints its background
-    font_design font = {};
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    bool auto_size = false;
-    bool read_only = false;
-    int border_width = 0; // shapes: 0 draws no border; lines: the pen width in pixels
-    pointer mouse = pointer::normal;
-    bool visible = false;
-    bool enabled = true;
-    std::function<void(QWidget*)> bind;
-};
+// The designed places of the ten flask squares in the flask, in twips.
+constexpr std::array<std::array<int, 2>, 10> initial_square_places = {{
+    {2700, 1956},
+    {5268, 1848},
+    {3972, 1872},
+    {1560, 1860},
+    {6336, 2016},
+    {3408, 2172},
+    {2256, 2148},
+    {1200, 2076},
+    {5736, 2160},
+    {4656, 2148},
+}};
 
-template <class control> std::function<void(QWidget*)> into(control*& member) {
-    return [&member](QWidget* widget) {
-        member = qobject_cast<control*>(widget);
-        Q_ASSERT(member);
-    };
-}
-
-QString resource_text(const QString& file) {
-    QFile source(QStringLiteral(":/texts/") + file);
-    if (!source.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(source.readAll()).trimmed();
-}
+// The lefts of the answer squares 1 to 5, in twips; they share one top.
+constexpr std::array<int, 6> answer_square_lefts = {0, 2595, 3765, 4935, 6090, 7245};
 
 QString explanation_file(int index) {
     return QStringLiteral("explanation_%1.txt").arg(index, 2, 10, QLatin1Char('0'));
 }
 
-QWidget* make_control(const control_design& design, QWidget* parent) {
-    switch (design.type) {
-    case kind::label: {
-        auto* label = new label_control(parent);
-        label->auto_size = design.auto_size;
-        label->setWordWrap(!design.auto_size);
-        label->setAlignment(design.align);
-        return label;
-    }
-    case kind::image:
-        return new image_control(parent);
-    case kind::image_button:
-        return new image_button(parent);
-    case kind::shape:
-        return new shape_control(parent);
-    case kind::line:
-        return new line_control(parent);
-    case kind::check_box: {
-        auto* box = new QCheckBox(parent);
-        // The box stands to the right of its caption.
-        box->setLayoutDirection(Qt::RightToLeft);
-        return box;
-    }
-    case kind::text_box:
-        return new QLineEdit(parent);
-    case kind::multi_line_text_box: {
-        auto* box = new QPlainTextEdit(parent);
-        box->setReadOnly(design.read_only);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The old boxes had no scroll bars and hardly any margin; a clue fills its two lines.
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->document()->setDocumentMargin(2);
-        return box;
-    }
-    case kind::button:
-        return new QPushButton(parent);
-    case kind::picture_box:
-        return new picture_box(parent);
-    }
-    return nullptr;
-}
-
-void set_text(QWidget& control, const control_design& design) {
-    if (!design.text)
-        return;
-    const QString text = QString::fromUtf8(design.text);
-    const QString picture = QStringLiteral(":/pictures/") + text;
-    if (auto* label = qobject_cast<label_control*>(&control))
-        label->set_caption(text);
-    else if (auto* image = qobject_cast<image_control*>(&control))
-        image->set_picture(picture);
-    else if (auto* box = qobject_cast<picture_box*>(&control))
-        box->set_picture(picture);
-    else if (auto* check = qobject_cast<QCheckBox*>(&control))
-        check->setText(text);
-    else if (auto* button = qobject_cast<QPushButton*>(&control))
-        button->setText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(&control))
-        line->setText(text);
-    else if (auto* lines = qobject_cast<QPlainTextEdit*>(&control))
-        lines->setPlainText(resource_text(text));
-}
-
-void apply_design(QWidget& control, const control_design& design) {
-    control.setObjectName(design.index < 0
-                              ? QString::fromUtf8(design.name)
-                              : QStringLiteral("%1_%2").arg(design.name).arg(design.index));
-    if (design.font.family)
-        control.setFont(design_font(QString::fromUtf8(design.font.family), design.font.points,
-                                    design.font.style));
-    if (design.fore != no_color)
-        set_fore_color(control, QColor::fromRgb(static_cast<QRgb>(design.fore)));
-    if (design.back != no_color)
-        set_back_color(control, QColor::fromRgb(static_cast<QRgb>(design.back)));
-    if (qobject_cast<label_control*>(&control) || qobject_cast<QCheckBox*>(&control))
-        set_back_opaque(control, design.opaque);
-
-    if (auto* line = qobject_cast<line_control*>(&control)) {
-        line->set_line_width(design.border_width);
-        line->set_color(QColor::fromRgb(static_cast<QRgb>(design.fore)));
-        line->set_points(QPointF(design.left, design.top) / twips_per_pixel,
-                         QPointF(design.width, design.height) / twips_per_pixel);
-    } else {
-        control.setGeometry(twips(design.left), twips(design.top), twips(design.width),
-                            twips(design.height));
-    }
-    if (auto* shape = qobject_cast<shape_control*>(&control)) {
-        if (design.back != no_color)
-            shape->set_fill_color(QColor::fromRgb(static_cast<QRgb>(design.back)));
-        shape->set_border(design.fore == no_color ? QColor(Qt::transparent)
-                                                  : QColor::fromRgb(static_cast<QRgb>(design.fore)),
-                          design.border_width);
-    }
-
-    // A label that sizes itself takes its size from its caption.
-    set_text(control, design);
-    if (design.mouse == pointer::no_drop)
-        control.setCursor(no_drop_pointer());
-    control.setEnabled(design.enabled);
-    control.setVisible(design.visible);
-}
-
 } // namespace
 
 QPointF number_prop_form::initial_square_design_position(int index) {
-    static constexpr int design[10][2] = {
-        {2700, 1956}, {5268, 1848}, {3972, 1872}, {1560, 1860}, {6336, 2016},
-        {3408, 2172}, {2256, 2148}, {1200, 2076}, {5736, 2160}, {4656, 2148},
-    };
-    if (index < 0 || index >= 10)
+    if (index < 0 || index >= static_cast<int>(initial_square_places.size()))
         return {};
-    return QPointF(design[index][0], design[index][1]) / twips_per_pixel;
+    const auto& place = initial_square_places[static_cast<std::size_t>(index)];
+    return QPointF(place[0], place[1]) / twips_per_pixel;
 }
 
 void number_prop_form::build_design() {
@@ -245,7 +86,8 @@ void number_prop_form::build_design() {
     // Centred across; like the old labels, the text stands at the top.
     const auto a = Qt::AlignHCenter | Qt::AlignTop;
     // clang-format off
-    std::vector<control_design> table = {
+    design_table table;
+    table.add({
         // Pictures, labels and shapes of the window, back to front.
         {.name = "puzzle_square_background", .index = 0, .type = kind::image, .width = 900,
          .height = 900, .text = "puzzle_square_background.svg",
@@ -258,36 +100,25 @@ void number_prop_form::build_design() {
          .height = 1080, .text = "correct_image.svg", .bind = into(correct_image)},
         {.name = "puzzle_square", .index = 0, .left = 4620, .top = 630, .width = 690, .height = 690,
          .text = "?", .fore = blue, .back = green, .opaque = true, .font = arial(30, bold),
-         .align = a, .mouse = pointer::no_drop, .bind = into(puzzle_square[0])},
-        {.name = "puzzle_square", .index = 1, .left = 2595, .top = 1770, .width = 690,
-         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
-         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[1])},
-        {.name = "puzzle_square", .index = 2, .left = 3765, .top = 1770, .width = 690,
-         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
-         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[2])},
-        {.name = "puzzle_square", .index = 3, .left = 4935, .top = 1770, .width = 690,
-         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
-         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[3])},
-        {.name = "puzzle_square", .index = 4, .left = 6090, .top = 1770, .width = 690,
-         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
-         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[4])},
-        {.name = "puzzle_square", .index = 5, .left = 7245, .top = 1770, .width = 690,
-         .height = 690, .text = "12", .fore = yellow, .back = magenta, .opaque = true,
-         .font = arial(30, bold), .align = a, .bind = into(puzzle_square[5])},
+         .align = a, .mouse = design_pointer::no_drop, .bind = into(puzzle_square[0])},
+    })
+    .add_array({.name = "puzzle_square", .top = 1770, .width = 690, .height = 690,
+                .text = "12", .fore = yellow, .back = magenta, .opaque = true,
+                .font = arial(30, bold), .align = a},
+               puzzle_square, 1, 5,
+               [](control_design& row, int i) {
+                   row.left = answer_square_lefts[std::size_t(i)];
+               })
+    .add({
         {.name = "puzzle_square_yellow", .type = kind::shape, .width = 720, .height = 720,
          .fore = yellow, .border_width = 3, .bind = into(puzzle_square_yellow)},
         {.name = "puzzle_square_yellow_combat", .type = kind::shape, .width = 720, .height = 720,
          .fore = yellow, .border_width = 3, .bind = into(puzzle_square_yellow_combat)},
-        {.name = "Big_red_X", .index = 1, .type = kind::image, .width = 984, .height = 1128,
-         .text = "big_red_x.svg", .bind = into(Big_red_X[1])},
-        {.name = "Big_red_X", .index = 2, .type = kind::image, .width = 984, .height = 1128,
-         .text = "big_red_x.svg", .bind = into(Big_red_X[2])},
-        {.name = "Big_red_X", .index = 3, .type = kind::image, .width = 984, .height = 1128,
-         .text = "big_red_x.svg", .bind = into(Big_red_X[3])},
-        {.name = "Big_red_X", .index = 4, .type = kind::image, .width = 984, .height = 1128,
-         .text = "big_red_x.svg", .bind = into(Big_red_X[4])},
-        {.name = "Big_red_X", .index = 5, .type = kind::image, .width = 984, .height = 1128,
-         .text = "big_red_x.svg", .bind = into(Big_red_X[5])},
+    })
+    .add_array({.name = "Big_red_X", .type = kind::image, .width = 984, .height = 1128,
+                .text = "big_red_x.svg"},
+               Big_red_X, 1, 5)
+    .add({
         {.name = "problem_label", .left = 8880, .top = 855, .width = 6900, .height = 1020,
          .bind = into(problem_label)},
         {.name = "question_label", .text = "question label", .font = arial(12, bold),
@@ -310,73 +141,52 @@ void number_prop_form::build_design() {
          .font = sans_serif(18, bold), .align = a, .bind = into(wrong_answer_label)},
         {.name = "q_player_label", .width = 2160, .height = 1455, .text = "Q Player",
          .fore = yellow, .back = black, .opaque = true, .font = arial(24, bold), .align = a,
-         .mouse = pointer::no_drop, .bind = into(q_player_label)},
+         .mouse = design_pointer::no_drop, .bind = into(q_player_label)},
         {.name = "p_player_label", .width = 2160, .height = 1455, .text = "P Player",
          .fore = yellow, .back = black, .opaque = true, .font = arial(24, bold), .align = a,
-         .mouse = pointer::no_drop, .bind = into(p_player_label)},
+         .mouse = design_pointer::no_drop, .bind = into(p_player_label)},
         {.name = "q_player_score_label", .width = 2160, .height = 600, .fore = yellow,
          .back = black, .opaque = true, .font = arial(18, bold), .align = a,
-         .mouse = pointer::no_drop, .bind = into(q_player_score_label)},
+         .mouse = design_pointer::no_drop, .bind = into(q_player_score_label)},
         {.name = "p_player_score_label", .width = 2160, .height = 600, .fore = yellow,
          .back = black, .opaque = true, .font = arial(18, bold), .align = a,
-         .mouse = pointer::no_drop, .bind = into(p_player_score_label)},
+         .mouse = design_pointer::no_drop, .bind = into(p_player_score_label)},
         {.name = "q_combat_instructions_label",
          .text = "Q Player - if you see the answer, press the \"Q\" key. ",
          .fore = yellow, .back = black, .opaque = true, .font = arial(12, bold), .align = a,
-         .auto_size = true, .mouse = pointer::no_drop,
+         .auto_size = true, .mouse = design_pointer::no_drop,
          .bind = into(q_combat_instructions_label)},
         {.name = "p_combat_instructions_label",
          .text = "P Player - if you see the answer, press the \"P\" key. ",
          .fore = yellow, .back = black, .opaque = true, .font = arial(12, bold), .align = a,
-         .auto_size = true, .mouse = pointer::no_drop,
+         .auto_size = true, .mouse = design_pointer::no_drop,
          .bind = into(p_combat_instructions_label)},
         {.name = "q_player_border_shape", .type = kind::shape, .width = 2160, .height = 1455,
          .fore = green, .border_width = 10, .bind = into(q_player_border_shape)},
         {.name = "p_player_border_shape", .type = kind::shape, .width = 2160, .height = 1455,
          .fore = green, .border_width = 10, .bind = into(p_player_border_shape)},
         {.name = "start_background_panel", .type = kind::image, .width = 1650, .height = 1335,
-         .text = "start_background_panel.svg", .mouse = pointer::no_drop, .visible = true,
+         .text = "start_background_panel.svg", .mouse = design_pointer::no_drop, .visible = true,
          .bind = into(start_background_panel)},
         {.name = "start_image", .type = kind::image_button, .left = 510, .top = 555, .width = 630,
          .height = 630, .text = "start_button.svg", .visible = true, .bind = into(start_image)},
         {.name = "start_label", .left = -45, .width = 1650, .height = 570, .text = "start",
-         .fore = yellow, .font = arial(26.25, bold | italic), .align = a, .mouse = pointer::no_drop,
-         .visible = true, .bind = into(start_label)},
+         .fore = yellow, .font = arial(26.25, bold | italic), .align = a,
+         .mouse = design_pointer::no_drop, .visible = true, .bind = into(start_label)},
         {.name = "start_dark", .type = kind::shape, .width = 510, .height = 510,
          .back = dark_magenta, .bind = into(start_dark)},
         // Picture boxes, text boxes, check boxes and buttons lie above all of those.
         {.name = "bottle_image", .type = kind::picture_box, .width = 8445, .height = 3210,
          .text = "flask.svg", .back = cyan, .bind = into(bottle_image)},
-        {.name = "initial_square", .index = 0, .type = kind::image, .container = "bottle_image",
-         .left = 2700, .top = 1956, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[0])},
-        {.name = "initial_square", .index = 1, .type = kind::image, .container = "bottle_image",
-         .left = 5268, .top = 1848, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[1])},
-        {.name = "initial_square", .index = 2, .type = kind::image, .container = "bottle_image",
-         .left = 3972, .top = 1872, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[2])},
-        {.name = "initial_square", .index = 3, .type = kind::image, .container = "bottle_image",
-         .left = 1560, .top = 1860, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[3])},
-        {.name = "initial_square", .index = 4, .type = kind::image, .container = "bottle_image",
-         .left = 6336, .top = 2016, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[4])},
-        {.name = "initial_square", .index = 5, .type = kind::image, .container = "bottle_image",
-         .left = 3408, .top = 2172, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[5])},
-        {.name = "initial_square", .index = 6, .type = kind::image, .container = "bottle_image",
-         .left = 2256, .top = 2148, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[6])},
-        {.name = "initial_square", .index = 7, .type = kind::image, .container = "bottle_image",
-         .left = 1200, .top = 2076, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[7])},
-        {.name = "initial_square", .index = 8, .type = kind::image, .container = "bottle_image",
-         .left = 5736, .top = 2160, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[8])},
-        {.name = "initial_square", .index = 9, .type = kind::image, .container = "bottle_image",
-         .left = 4656, .top = 2148, .width = 864, .height = 864, .text = "flask_square.svg",
-         .bind = into(initial_square[9])},
+    })
+    .add_array({.name = "initial_square", .type = kind::image, .container = "bottle_image",
+                .width = 864, .height = 864, .text = "flask_square.svg"},
+               initial_square, 0, 9,
+               [](control_design& row, int i) {
+                   row.left = initial_square_places[std::size_t(i)][0];
+                   row.top = initial_square_places[std::size_t(i)][1];
+               })
+    .add({
         {.name = "bottle_shape1", .type = kind::shape, .container = "bottle_image", .left = 1635,
          .top = 2790, .width = 270, .height = 135, .back = white, .visible = true,
          .bind = into(bottle_shape1)},
@@ -431,18 +241,11 @@ void number_prop_form::build_design() {
         {.name = "definitions_textbox", .type = kind::multi_line_text_box, .left = 2295,
          .top = 3645, .width = 5850, .height = 2040, .text = "level_one_definitions.txt",
          .bind = into(definitions_textbox)},
-        {.name = "show_explanation_textbox", .index = 0, .type = kind::multi_line_text_box,
-         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
-         .bind = into(show_explanation_textbox[0])},
-        {.name = "show_explanation_textbox", .index = 1, .type = kind::multi_line_text_box,
-         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
-         .bind = into(show_explanation_textbox[1])},
-        {.name = "show_explanation_textbox", .index = 2, .type = kind::multi_line_text_box,
-         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
-         .bind = into(show_explanation_textbox[2])},
-        {.name = "show_explanation_textbox", .index = 3, .type = kind::multi_line_text_box,
-         .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true,
-         .bind = into(show_explanation_textbox[3])},
+    })
+    .add_array({.name = "show_explanation_textbox", .type = kind::multi_line_text_box,
+                .width = 8715, .height = 600, .font = sans_serif(9.75), .read_only = true},
+               show_explanation_textbox, 0, 3)
+    .add({
         {.name = "answer_textbox", .type = kind::text_box, .left = 5640, .width = 645,
          .height = 420, .font = sans_serif(12, bold), .bind = into(answer_textbox)},
         {.name = "odd_checkbox", .type = kind::check_box, .left = 3105, .top = 2745, .width = 855,
@@ -469,31 +272,13 @@ void number_prop_form::build_design() {
          .text = "ERASE", .enabled = false, .bind = into(erase_command)},
         {.name = "skip_problem_command", .type = kind::button, .width = 1500, .height = 375,
          .text = "Skip Problem", .bind = into(skip_problem_command)},
-    };
-    // clang-format on
+    })
     // The clue texts: hidden boxes that the problem start copies from.
-    for (std::size_t n = 1; n <= 16; ++n) {
-        table.push_back({.name = "explanation",
-                         .index = static_cast<int>(n),
-                         .type = kind::multi_line_text_box,
-                         .width = 8715,
-                         .height = 600,
-                         .font = sans_serif(9.75),
-                         .read_only = true,
-                         .bind = into(explanation[n])});
-    }
-
-    QHash<QString, QWidget*> containers;
-    for (const control_design& design : table) {
-        QWidget* parent =
-            design.container ? containers.value(QString::fromUtf8(design.container)) : client;
-        Q_ASSERT(parent);
-        QWidget* control = make_control(design, parent);
-        apply_design(*control, design);
-        if (design.type == kind::picture_box)
-            containers.insert(QString::fromUtf8(design.name), control);
-        design.bind(control);
-    }
+    .add_array({.name = "explanation", .type = kind::multi_line_text_box, .width = 8715, .height = 600,
+                .font = sans_serif(9.75), .read_only = true},
+               explanation, 1, 16);
+    // clang-format on
+    table.build(client, context.platform.pictures);
 
     for (int n = 1; n <= 16; ++n) {
         if (n != 5 && n != 13)

@@ -63,7 +63,7 @@ void number_prop_form::form_load() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              odd_checkbox, even_checkbox, prime_checkbox, composite_checkbox, cube_checkbox,
              square_checkbox, skip_problem_command, OK_command, erase_command})
-        control->setCursor(hand_pointer());
+        control->setCursor(context.platform.pictures.hand_pointer());
 
     pick_range = level.pick_range;
     read_problem_bank();
@@ -115,11 +115,11 @@ void number_prop_form::form_load() {
     }
 
     create_square_backgrounds();
-    start_image->setCursor(hand_pointer());
+    start_image->setCursor(context.platform.pictures.hand_pointer());
     for (std::size_t i = 0; i < puzzle_square.size(); ++i) {
         puzzle_square_background[i]->move(puzzle_square[i]->x() - 3, puzzle_square[i]->y() - 11);
         if (i > 0)
-            puzzle_square[i]->setCursor(hand_pointer());
+            puzzle_square[i]->setCursor(context.platform.pictures.hand_pointer());
     }
 
     Timer1.start();
@@ -178,9 +178,8 @@ void number_prop_form::set_game_kind() {
 }
 
 void number_prop_form::read_problem_bank() {
-    const problem_bank_read read =
-        corvanta::read_problem_bank(QString::fromLatin1(problem_bank::default_name),
-                                    required_bank_records(context.state.level_code));
+    const problem_bank_read read = corvanta::read_problem_bank(
+        context.folder.problem_bank_path(), required_bank_records(context.state.level_code));
     // What could be read is kept even when the file has a fault: a record beyond it reads as
     // answer 0 and an empty text.
     bank_answers = read.bank.bank_answers;
@@ -194,7 +193,7 @@ void number_prop_form::report_problem_bank(const problem_bank_read& read) {
     if (!fault || context.state.problem_bank_reported)
         return;
     context.state.problem_bank_reported = true;
-    const QFileInfo file(QString::fromLatin1(problem_bank::default_name));
+    const QFileInfo file(context.folder.problem_bank_path());
     context.platform.messages.show(file_problem_text(fault->what_failed, file.fileName(),
                                                      file.absolutePath(), fault->reason,
                                                      fault->advice),
@@ -216,7 +215,7 @@ void number_prop_form::show_time_trial_hint() {
 void number_prop_form::create_square_backgrounds() {
     image_control* model = puzzle_square_background[0];
     for (std::size_t i = 1; i < puzzle_square_background.size(); ++i) {
-        auto* copy = new image_control(client, model->picture());
+        auto* copy = new image_control(context.platform.pictures, client, model->picture());
         copy->setObjectName(QStringLiteral("puzzle_square_background_%1").arg(i));
         copy->resize(model->size());
         copy->hide();

@@ -1,25 +1,14 @@
 #include "platform/image_control.h"
 
-#include <QHash>
+#include "platform/picture_cache.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
-
-#include <memory>
 
 namespace corvanta {
 
-void draw_picture(QPainter& painter, const QString& picture, const QRectF& target) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto& renderer = renderers[picture];
-    if (!renderer)
-        renderer = std::make_shared<QSvgRenderer>(picture);
-    if (renderer->isValid())
-        renderer->render(&painter, target);
-}
-
-image_control::image_control(QWidget* parent, const QString& picture)
-    : QWidget(parent), picture_(picture) {
+image_control::image_control(picture_cache& pictures, QWidget* parent, const QString& picture)
+    : QWidget(parent), pictures_(pictures), picture_(picture) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -33,7 +22,7 @@ void image_control::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw_picture(painter, picture_, rect());
+    pictures_.draw(painter, picture_, rect());
 }
 
 void image_control::mouseReleaseEvent(QMouseEvent* event) {

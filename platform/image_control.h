@@ -6,11 +6,14 @@
 
 namespace corvanta {
 
+class picture_cache;
+
 class image_control : public QWidget {
     Q_OBJECT
 
 public:
-    explicit image_control(QWidget* parent = nullptr, const QString& picture = QString());
+    // The cache draws the picture and must outlive the control.
+    image_control(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
 
     void set_picture(const QString& picture);
     const QString& picture() const { return picture_; }
@@ -23,10 +26,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    picture_cache& pictures_;
     QString picture_;
 };
-
-// Draws the picture into `target` of `painter`; pictures are loaded once and kept.
-void draw_picture(QPainter& painter, const QString& picture, const QRectF& target);
 
 } // namespace corvanta

@@ -1,17 +1,8 @@
 #include "platform/pointers.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 
 namespace corvanta {
-
-QCursor hand_pointer() {
-    // The fingertip is the hot spot.
-    static const QPixmap picture =
-        QIcon(QStringLiteral(":/pictures/hand_icon_image.svg")).pixmap(QSize(32, 32));
-    return QCursor(picture, 9, 1);
-}
 
 QCursor no_drop_pointer() {
     return QCursor(Qt::ForbiddenCursor);

@@ -1,11 +1,11 @@
-// The mouse pointers: the hand over what may be clicked, no-drop, and the hourglass.
+// The mouse pointers: no-drop and the hourglass, and reading a control's pointer back. The hand
+// over what may be clicked is made from its picture by the picture cache.
 #pragma once
 
 #include <QCursor>
 
 namespace corvanta {
 
-QCursor hand_pointer();
 QCursor no_drop_pointer();
 QCursor hourglass_pointer();
 

@@ -1,6 +1,5 @@
 #include "platform/qt_sound.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -80,8 +79,9 @@ bool is_playable_wave_file(const QString& path) {
     return false;
 }
 
-qt_sound_service::qt_sound_service()
-    : default_sound_(built_in_effect(default_sound_source)), beep_(built_in_effect(beep_source)) {}
+qt_sound_service::qt_sound_service(const game_folder& folder)
+    : folder_(folder), default_sound_(built_in_effect(default_sound_source)),
+      beep_(built_in_effect(beep_source)) {}
 
 qt_sound_service::~qt_sound_service() {
     cue_ = nullptr;
@@ -89,7 +89,7 @@ qt_sound_service::~qt_sound_service() {
 }
 
 void qt_sound_service::play(const QString& wave_file_name) {
-    const QString path = QDir::current().absoluteFilePath(wave_file_name);
+    const QString path = folder_.file_path(wave_file_name);
     // Looked for at every cue: a file taken away since it was loaded no longer plays.
     QSoundEffect* effect = QFileInfo(path).isFile() ? file_effect(path) : nullptr;
     if (effect == nullptr || effect->status() == QSoundEffect::Error)

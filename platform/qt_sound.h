@@ -2,6 +2,7 @@
 // stops the one sounding, and one for the beep, which sounds beside them.
 #pragma once
 
+#include "core/game_folder.h"
 #include "platform/sound.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ bool is_playable_wave_file(const QString& path);
 
 class qt_sound_service final : public sound_service {
 public:
-    qt_sound_service();
+    // Plays the wave files of `folder`, which must outlive the service.
+    explicit qt_sound_service(const game_folder& folder);
     ~qt_sound_service() override;
     qt_sound_service(const qt_sound_service&) = delete;
     qt_sound_service& operator=(const qt_sound_service&) = delete;
@@ -40,6 +42,7 @@ private:
     QSoundEffect* file_effect(const QString& path);
     void start_cue(QSoundEffect* effect);
 
+    const game_folder& folder_;
     std::unique_ptr<QSoundEffect> default_sound_;
     std::unique_ptr<QSoundEffect> beep_;
     // Each file is loaded once and kept, by its full path.

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/picture_cache.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shared_module.h"
@@ -15,6 +16,7 @@ struct platform_services {
     message_box_service& messages;
     clock_service& clock;
     random_service& random;
+    picture_cache& pictures;
     printer_service& printer;
 };
 

@@ -8,7 +8,8 @@ source "$source_dir/scripts/packages.sh"
 install_missing_packages "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
 
 cd "$source_dir"
-jobs=$(nproc)
+# CORVANTA_JOBS caps the parallel jobs on a machine shared with other builds.
+jobs=${CORVANTA_JOBS:-$(nproc)}
 for preset in default sanitize; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -DBUILD_TESTING=ON

@@ -1,10 +1,9 @@
 // Reading the problem bank: the record form, the faults a damaged file can hold, and what is
 // kept of the bank when there is one.
 #include "core/problem_bank.h"
+#include "fakes/game_files.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace corvanta;
@@ -13,27 +12,13 @@ Q_DECLARE_METATYPE(bank_fault)
 
 namespace {
 
-QByteArray record_line(int answer, const QByteArray& text) {
-    return QByteArray::number(answer) + ",\"" + text + "\"";
-}
-
-// `count` sound records ending in CR LF; record n has the answer n % 100 and names n.
-QByteArray good_records(int count) {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += record_line(n % 100, "Problem number " + QByteArray::number(n) + ".") + "\r\n";
-    return bytes;
-}
-
-// A bank file of its own in a fresh folder.
+// A bank file of its own in a fresh game folder.
 struct bank_fixture {
-    QTemporaryDir folder;
-    QString path = folder.filePath(QString::fromLatin1(problem_bank::default_name));
+    temporary_game_folder files;
+    QString path = files.folder().problem_bank_path();
 
     void write(const QByteArray& bytes) const {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(out.write(bytes), bytes.size());
+        QVERIFY(files.write(QFileInfo(path).fileName(), bytes));
     }
 };
 
@@ -118,8 +103,8 @@ private slots:
         QFETCH(QByteArray, line_end);
         QFETCH(QByteArray, tail);
         bank_fixture fixture;
-        fixture.write(record_line(1, "One.") + line_end + record_line(2, "Two.") + line_end +
-                      record_line(3, "Three.") + line_end + tail);
+        fixture.write(bank_line(1, "One.") + line_end + bank_line(2, "Two.") + line_end +
+                      bank_line(3, "Three.") + line_end + tail);
         const int expected = tail.isEmpty() ? 3 : 4;
 
         const problem_bank_read read = read_problem_bank(fixture.path, expected);
@@ -137,14 +122,14 @@ private slots:
 
     void a_full_bank_keeps_record_1020_at_index_1020() {
         bank_fixture fixture;
-        fixture.write(good_records(problem_bank::max_records));
+        fixture.write(bank_of(problem_bank::max_records));
         const problem_bank_read read = read_problem_bank(fixture.path, 1007);
         QVERIFY(read.ok());
         QCOMPARE(read.bank.record_count, 1020);
         QCOMPARE(read.bank.bank_answers[1020], 20);
-        QCOMPARE(read.bank.bank_texts[1020], QStringLiteral("Problem number 1020."));
+        QCOMPARE(read.bank.bank_texts[1020], bank_text(1020));
         QCOMPARE(read.bank.bank_answers[1007], 7);
-        QCOMPARE(read.bank.bank_texts[1], QStringLiteral("Problem number 1."));
+        QCOMPARE(read.bank.bank_texts[1], bank_text(1));
     }
 
     // Each damaged file: the fault, its line, and the sound records before it kept in place.
@@ -155,27 +140,26 @@ private slots:
         QTest::addColumn<int>("line_number");
         QTest::addColumn<int>("records_kept");
 
-        QTest::newRow("malformed third line") << good_records(2) + "oops\r\n" + good_records(3) << 0
-                                              << bank_fault::malformed_line << 3 << 2;
-        QTest::newRow("empty line between records") << good_records(2) + "\r\n" + good_records(3)
-                                                    << 0 << bank_fault::malformed_line << 3 << 2;
-        QTest::newRow("malformed first line") << QByteArray("5;\"Five.\"\r\n") + good_records(3)
-                                              << 0 << bank_fault::malformed_line << 1 << 0;
-        QTest::newRow("answer of 100") << good_records(4) + record_line(100, "A hundred.") + "\r\n"
+        QTest::newRow("malformed third line")
+            << bank_of(2) + "oops\r\n" + bank_of(3) << 0 << bank_fault::malformed_line << 3 << 2;
+        QTest::newRow("empty line between records")
+            << bank_of(2) + "\r\n" + bank_of(3) << 0 << bank_fault::malformed_line << 3 << 2;
+        QTest::newRow("malformed first line") << QByteArray("5;\"Five.\"\r\n") + bank_of(3) << 0
+                                              << bank_fault::malformed_line << 1 << 0;
+        QTest::newRow("answer of 100") << bank_of(4) + bank_line(100, "A hundred.") + "\r\n"
                                        << 0 << bank_fault::answer_out_of_range << 5 << 4;
-        QTest::newRow("negative answer")
-            << good_records(1) + record_line(-3, "Below zero.") + "\r\n"
-            << 0 << bank_fault::answer_out_of_range << 2 << 1;
-        QTest::newRow("answer beyond 16 bits") << good_records(1) + "99999999999,\"Huge.\"\r\n"
+        QTest::newRow("negative answer") << bank_of(1) + bank_line(-3, "Below zero.") + "\r\n"
+                                         << 0 << bank_fault::answer_out_of_range << 2 << 1;
+        QTest::newRow("answer beyond 16 bits") << bank_of(1) + "99999999999,\"Huge.\"\r\n"
                                                << 0 << bank_fault::answer_out_of_range << 2 << 1;
         QTest::newRow("1021 records")
-            << good_records(1021) << 1007 << bank_fault::too_many_records << 1021 << 1020;
+            << bank_of(1021) << 1007 << bank_fault::too_many_records << 1021 << 1020;
         QTest::newRow("fewer records than the level draws among")
-            << good_records(115) << 116 << bank_fault::too_few_records << 0 << 115;
+            << bank_of(115) << 116 << bank_fault::too_few_records << 0 << 115;
         QTest::newRow("an empty file for a level that needs records")
             << QByteArray() << 116 << bank_fault::too_few_records << 0 << 0;
         QTest::newRow("a damaged line wins over too few records")
-            << good_records(3) + "7,\"Seven." << 116 << bank_fault::malformed_line << 4 << 3;
+            << bank_of(3) + "7,\"Seven." << 116 << bank_fault::malformed_line << 4 << 3;
     }
     void faults_in_the_file() {
         QFETCH(QByteArray, bytes);
@@ -194,7 +178,7 @@ private slots:
         QCOMPARE(read.bank.record_count, records_kept);
         for (int n = 1; n <= records_kept; ++n) {
             QCOMPARE(read.bank.bank_answers[n], n % 100);
-            QCOMPARE(read.bank.bank_texts[n], QStringLiteral("Problem number %1.").arg(n));
+            QCOMPARE(read.bank.bank_texts[n], bank_text(n));
         }
         // Nothing of the faulty line or beyond is in the bank.
         if (records_kept < problem_bank::max_records)
@@ -203,7 +187,7 @@ private slots:
 
     void the_offending_line_is_the_detail() {
         bank_fixture fixture;
-        fixture.write(good_records(2) + "150,\"Too big.\"\r\n");
+        fixture.write(bank_of(2) + "150,\"Too big.\"\r\n");
         const problem_bank_read read = read_problem_bank(fixture.path, 0);
         QCOMPARE(read.fault, bank_fault::answer_out_of_range);
         QCOMPARE(read.detail, QStringLiteral("150,\"Too big.\""));
@@ -228,8 +212,8 @@ private slots:
         QFETCH(bank_fault, fault);
         bank_fixture fixture;
         if (folder_in_its_place)
-            QVERIFY(
-                QDir(fixture.folder.path()).mkdir(QString::fromLatin1(problem_bank::default_name)));
+            QVERIFY(fixture.files.put_folder_in_place_of(
+                QString::fromLatin1(problem_bank::default_name)));
 
         const problem_bank_read read = read_problem_bank(fixture.path, 116);
         QCOMPARE(read.fault, fault);

@@ -1,8 +1,7 @@
 // Writing and reading the score file, and what a damaged file does to the readers.
 #include "core/score_file.h"
+#include "fakes/game_files.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvanta;
@@ -16,20 +15,13 @@ score_record record(const QString& name, int level, bool time_trial, int score,
     return score_record{name, date, level, time_trial, score};
 }
 
-// A score file of its own in a fresh folder.
+// A score file of its own in a fresh game folder.
 struct score_file_fixture {
-    QTemporaryDir folder;
-    score_file file{folder.filePath(QStringLiteral("kovra.txt"))};
+    temporary_game_folder files;
+    score_file file{files.folder().score_file_path()};
 
-    void write(const QByteArray& bytes) const {
-        QFile out(file.path());
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-    }
-    QByteArray bytes() const {
-        QFile in(file.path());
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
+    void write(const QByteArray& bytes) const { QVERIFY(files.write(file.file_name(), bytes)); }
+    QByteArray bytes() const { return files.read(file.file_name()); }
 };
 
 } // namespace
@@ -181,7 +173,7 @@ private slots:
         QVERIFY(missing.records.empty());
 
         // A folder where the file should be: cannot be created, read or appended to.
-        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("kovra.txt")));
+        QVERIFY(fixture.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
         QVERIFY(!fixture.file.create().isEmpty());
         QVERIFY(!fixture.file.read().ok());
         QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());

@@ -4,8 +4,8 @@
 #include "frame/confirm_quit.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"
+#include "harness/test_app.h"
 #include "platform/image_control.h"
-#include "test_app.h"
 
 #include <QLabel>
 #include <QLineEdit>

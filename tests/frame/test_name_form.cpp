@@ -3,9 +3,9 @@
 #include "frame/Good_bye_form.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"
+#include "harness/test_app.h"
 #include "platform/image_control.h"
 #include "platform/pointers.h"
-#include "test_app.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,11 +61,6 @@ QStringList list_entries(const QListWidget* list) {
     for (int row = 0; row < list->count(); ++row)
         entries.append(list->item(row)->text());
     return entries;
-}
-
-QByteArray record(const char* name, int level_code, bool time_trial, int score = 500) {
-    return QByteArray("\"") + name + "\",\"03-05-2000\"," + QByteArray::number(level_code) +
-           (time_trial ? ",#TRUE#," : ",#FALSE#,") + QByteArray::number(score) + "\r\n";
 }
 
 void double_click_entry(QListWidget* list, int row) {
@@ -223,8 +218,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, first_name);
         sign_in_fixture fixture;
-        const QByteArray file = record("Sam Lee", 3, true) + record("Ann", 2, false);
-        fixture.app.write_file(score_file_name, file);
+        const QByteArray file = score_line("Sam Lee", 3, true) + score_line("Ann", 2, false);
+        fixture.app.files.write(score_file_name, file);
         name_form* window = fixture.open({QStringLiteral("Sam Lee"), QStringLiteral("Ann")});
         QLineEdit* textbox = window->player_name_textbox;
 
@@ -264,7 +259,7 @@ private slots:
         QVERIFY(state.is_ten_problem_game && !state.is_time_trial_game);
         QCOMPARE(state.games_played, 0);
         QVERIFY(!state.has_played_time_trial);
-        QCOMPARE(fixture.app.read_file(score_file_name), file);
+        QCOMPARE(fixture.app.files.read(score_file_name), file);
     }
 
     void a_pasted_line_break_is_refused() {
@@ -287,26 +282,30 @@ private slots:
         QTest::addColumn<bool>("has_played_time_trial");
 
         QTest::newRow("newest game a time trial on level five")
-            << record("Ann", 1, false) + record("Bob", 0, false) + record("Ann", 3, true) << "Ann"
-            << 3 << true << 2 << true;
+            << score_line("Ann", 1, false) + score_line("Bob", 0, false) +
+                   score_line("Ann", 3, true)
+            << "Ann" << 3 << true << 2 << true;
         QTest::newRow("three ten-problem games")
-            << record("Ben Ray", -1, false) + record("Ben Ray", 0, false) +
-                   record("Ben Ray", 1, false)
+            << score_line("Ben Ray", -1, false) + score_line("Ben Ray", 0, false) +
+                   score_line("Ben Ray", 1, false)
             << "Ben Ray" << 1 << false << 3 << false;
         QTest::newRow("a ten-problem game after a time trial")
-            << record("Cy", 2, true) + record("Cy", 4, false) << "Cy" << 4 << false << 2 << true;
-        QTest::newRow("level nine") << record("Dee", 7, true) << "Dee" << 7 << true << 1 << true;
+            << score_line("Cy", 2, true) + score_line("Cy", 4, false) << "Cy" << 4 << false << 2
+            << true;
+        QTest::newRow("level nine")
+            << score_line("Dee", 7, true) << "Dee" << 7 << true << 1 << true;
         QTest::newRow("other case and other blanks are other players")
-            << record("ann", 5, true) + record("Ann", 2, false) + record("Ann ", 6, true) << "Ann"
-            << 2 << false << 1 << false;
+            << score_line("ann", 5, true) + score_line("Ann", 2, false) +
+                   score_line("Ann ", 6, true)
+            << "Ann" << 2 << false << 1 << false;
         QTest::newRow("damaged lines are passed over")
-            << record("Eve", 2, true) + "\"Eve\",\"03-05-2000\",x,#FALSE#,1\r\n" +
-                   record("Eve", 4, false) + "garbage\r\n"
+            << score_line("Eve", 2, true) + "\"Eve\",\"03-05-2000\",x,#FALSE#,1\r\n" +
+                   score_line("Eve", 4, false) + "garbage\r\n"
             << "Eve" << 4 << false << 2 << true;
         QTest::newRow("a level the game does not have keeps level one")
-            << record("Fay", 12, true) << "Fay" << -1 << true << 1 << true;
+            << score_line("Fay", 12, true) << "Fay" << -1 << true << 1 << true;
         QTest::newRow("no record of the player keeps the start values")
-            << record("Gus", 3, true) << "Hal" << -1 << false << 0 << false;
+            << score_line("Gus", 3, true) << "Hal" << -1 << false << 0 << false;
     }
     void known_player() {
         QFETCH(QByteArray, file);
@@ -316,7 +315,7 @@ private slots:
         QFETCH(int, games_played);
         QFETCH(bool, has_played_time_trial);
         sign_in_fixture fixture;
-        fixture.app.write_file(score_file_name, file);
+        fixture.app.files.write(score_file_name, file);
         name_form* window = fixture.open({chosen, QStringLiteral("Zed")});
         QListWidget* list = window->player_name_list;
         const int row = list_entries(list).indexOf(chosen);
@@ -335,7 +334,7 @@ private slots:
         QVERIFY(!state.is_combat_game);
         QCOMPARE(state.games_played, games_played);
         QCOMPARE(state.has_played_time_trial, has_played_time_trial);
-        QCOMPARE(fixture.app.read_file(score_file_name), file);
+        QCOMPARE(fixture.app.files.read(score_file_name), file);
     }
 
     void choosing_from_the_list_data() {
@@ -350,7 +349,7 @@ private slots:
         QFETCH(QString, gesture);
         QFETCH(bool, signs_in);
         sign_in_fixture fixture;
-        fixture.app.write_file(score_file_name, record("Bob", 3, false));
+        fixture.app.files.write(score_file_name, score_line("Bob", 3, false));
         name_form* window = fixture.open({QStringLiteral("Bob"), QStringLiteral("Amy")});
         QListWidget* list = window->player_name_list;
         if (gesture == QLatin1String("double-click")) {
@@ -383,7 +382,7 @@ private slots:
     void an_unreadable_score_file_still_signs_in() {
         sign_in_fixture fixture;
         // A folder where the file should be cannot be read as one.
-        QVERIFY(QDir(fixture.app.folder.path()).mkdir(score_file_name));
+        QVERIFY(fixture.app.files.put_folder_in_place_of(score_file_name));
         name_form* window = fixture.open({QStringLiteral("Ann Lee")});
         double_click_entry(window->player_name_list, 0);
 
@@ -391,7 +390,7 @@ private slots:
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
         QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
         QVERIFY(fixture.signed_in());
         const shared_state& state = fixture.app.state;
         QCOMPARE(state.player_first_name, QStringLiteral("Ann"));
@@ -414,7 +413,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, sound_on);
         sign_in_fixture fixture;
-        fixture.app.write_file(score_file_name, record("Ann", 1, false));
+        fixture.app.files.write(score_file_name, score_line("Ann", 1, false));
         fixture.app.state.sound_on = sound_on;
         name_form* window = fixture.open({QStringLiteral("Ann")});
         if (action == QLatin1String("new player")) {

@@ -2,7 +2,7 @@
 // Run twice by ctest: at 96 logical dpi, and as frame.startup_form_large_fonts at 120.
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include <QLabel>
 #include <QTest>
@@ -35,11 +35,8 @@ struct splash_fixture {
 QByteArray records_of_three_players(int count) {
     const char* names[] = {"Zoe", "amy", "Bob"};
     QByteArray bytes;
-    for (int i = 0; i < count; ++i) {
-        bytes += QByteArray("\"") + names[(i * 7 / 5) % 3] + "\",\"01-02-2003\"," +
-                 QByteArray::number(i % 9 - 1) + (i % 2 ? ",#TRUE#," : ",#FALSE#,") +
-                 QByteArray::number(i * 10) + "\r\n";
-    }
+    for (int i = 0; i < count; ++i)
+        bytes += score_line(names[(i * 7 / 5) % 3], i % 9 - 1, i % 2 != 0, i * 10);
     return bytes;
 }
 
@@ -55,7 +52,7 @@ private slots:
         splash_fixture fixture;
         fixture.app.state.level_code = 5;
         fixture.app.state.sound_on = false;
-        QVERIFY(!fixture.app.has_file(QStringLiteral("kovra.txt")));
+        QVERIFY(!fixture.app.files.has(QStringLiteral("kovra.txt")));
         QVERIFY(fixture.start());
 
         const shared_state& state = fixture.app.state;
@@ -66,8 +63,8 @@ private slots:
         QVERIFY(!state.is_combat_game);
         QVERIFY(state.sound_on);
         QVERIFY(state.flask_graphics_on);
-        QVERIFY(fixture.app.has_file(QStringLiteral("kovra.txt")));
-        QCOMPARE(fixture.app.read_file(QStringLiteral("kovra.txt")), QByteArray());
+        QVERIFY(fixture.app.files.has(QStringLiteral("kovra.txt")));
+        QCOMPARE(fixture.app.files.read(QStringLiteral("kovra.txt")), QByteArray());
         QCOMPARE(state.player_name_count, 0);
         QVERIFY(state.player_names.isEmpty());
         QVERIFY(fixture.app.messages.shown.isEmpty());
@@ -79,13 +76,11 @@ private slots:
         QTest::newRow("600 records of three players, in order of first record")
             << records_of_three_players(600) << QStringList{"Zoe", "amy", "Bob"};
         QTest::newRow("names differing only in case are two players")
-            << QByteArray("\"Sam Lee\",\"01-02-2003\",1,#FALSE#,5\r\n"
-                          "\"sam lee\",\"01-02-2003\",1,#FALSE#,5\r\n"
-                          "\"Sam Lee\",\"01-02-2003\",2,#TRUE#,5\r\n")
+            << score_line("Sam Lee", 1, false) + score_line("sam lee", 1, false) +
+                   score_line("Sam Lee", 2, true)
             << QStringList{"Sam Lee", "sam lee"};
         QTest::newRow("damaged lines are passed over")
-            << QByteArray("\"Ann\",\"01-02-2003\",1,#FALSE#,5\r\ngarbage\r\n\"Bob\",\"01-0")
-            << QStringList{"Ann"};
+            << score_line("Ann", 1, false) + "garbage\r\n\"Bob\",\"01-0" << QStringList{"Ann"};
     }
     void known_players() {
         if (large_fonts())
@@ -93,11 +88,11 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QStringList, names);
         splash_fixture fixture;
-        fixture.app.write_file(QStringLiteral("kovra.txt"), contents);
+        fixture.app.files.write(QStringLiteral("kovra.txt"), contents);
         QVERIFY(fixture.start());
         QCOMPARE(fixture.app.state.player_names, names);
         QCOMPARE(fixture.app.state.player_name_count, names.size());
-        QCOMPARE(fixture.app.read_file(QStringLiteral("kovra.txt")), contents);
+        QCOMPARE(fixture.app.files.read(QStringLiteral("kovra.txt")), contents);
     }
 
     void more_than_501_players_are_all_listed() {
@@ -105,9 +100,9 @@ private slots:
             QSKIP("needs the normal font size");
         QByteArray contents;
         for (int i = 0; i < 650; ++i)
-            contents += "\"Player " + QByteArray::number(i) + "\",\"01-02-2003\",1,#FALSE#,5\r\n";
+            contents += score_line("Player " + QByteArray::number(i), 1, false);
         splash_fixture fixture;
-        fixture.app.write_file(QStringLiteral("kovra.txt"), contents);
+        fixture.app.files.write(QStringLiteral("kovra.txt"), contents);
         QVERIFY(fixture.start());
         QCOMPARE(fixture.app.state.player_name_count, 650);
         QCOMPARE(fixture.app.state.player_names.last(), QStringLiteral("Player 649"));
@@ -117,14 +112,14 @@ private slots:
         if (large_fonts())
             QSKIP("needs the normal font size");
         splash_fixture fixture;
-        QVERIFY(QDir(fixture.app.folder.path()).mkdir(QStringLiteral("kovra.txt")));
+        QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
         startup_form* splash = fixture.start();
         QVERIFY(splash);
         QVERIFY(!fixture.app.messages.shown.isEmpty());
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
         QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
         QCOMPARE(fixture.app.state.player_name_count, 0);
 
         for (int tick = 0; tick < 3; ++tick)
@@ -165,7 +160,7 @@ private slots:
         fixture.app.messages.answers.enqueue(answer);
         bool file_existed_when_asked = true;
         fixture.app.messages.on_show = [&](const shown_message&) {
-            file_existed_when_asked = fixture.app.has_file(QStringLiteral("kovra.txt"));
+            file_existed_when_asked = fixture.app.files.has(QStringLiteral("kovra.txt"));
         };
         startup_form* splash = fixture.start();
 
@@ -174,7 +169,7 @@ private slots:
         QCOMPARE(splash != nullptr, goes_on);
         QCOMPARE(fixture.app.registry.program_ended(), !goes_on);
         QCOMPARE(fixture.app.quit_requests, goes_on ? 0 : 1);
-        QCOMPARE(fixture.app.has_file(QStringLiteral("kovra.txt")), goes_on);
+        QCOMPARE(fixture.app.files.has(QStringLiteral("kovra.txt")), goes_on);
         QCOMPARE(fixture.app.registry.is_loaded(window_names::startup), goes_on);
     }
 

@@ -2,7 +2,7 @@
 // program that asks no window anything.
 #include "frame/form.h"
 #include "frame/window_registry.h"
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include <QEventLoop>
 #include <QPointer>

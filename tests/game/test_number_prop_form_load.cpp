@@ -1,8 +1,8 @@
 // The game screen's design and its Load: the level table, the game kinds, the menus' marks, the
 // captions, the time-trial hint, the placed controls, and leaving the screen.
 #include "game/number_prop_form.h"
+#include "harness/test_app.h"
 #include "platform/pointers.h"
-#include "test_app.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,15 +17,6 @@ using namespace corvanta;
 
 namespace {
 
-// Records of a well-formed bank: answer n % 100 and a text naming n.
-QByteArray bank_of(int records) {
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n)
-        bytes += QByteArray::number(n % 100) + ",\"Problem number " + QByteArray::number(n) +
-                 ", with a comma\"\r\n";
-    return bytes;
-}
-
 struct game_fixture {
     test_app app;
 
@@ -34,7 +25,7 @@ struct game_fixture {
         set_start_values(app.state);
         app.state.player_full_name = QStringLiteral("Player One");
         app.state.player_first_name = QStringLiteral("Player");
-        app.write_file(QStringLiteral("numbp2.dat"), bank_of(1020));
+        app.files.write(QStringLiteral("numbp2.dat"), bank_of(1020));
     }
     number_prop_form* open() {
         return qobject_cast<number_prop_form*>(app.registry.show(window_names::game));
@@ -603,8 +594,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, still_loaded);
         game_fixture fixture;
-        const QByteArray scores = "\"Player One\",\"01-02-2003\",1,#FALSE#,250\r\n";
-        fixture.app.write_file(QStringLiteral("kovra.txt"), scores);
+        const QByteArray scores = score_line("Player One", 1, false, 250);
+        fixture.app.files.write(QStringLiteral("kovra.txt"), scores);
         number_prop_form* game = fixture.open();
         QVERIFY(game);
         fixture.app.messages.answers.enqueue(answer);
@@ -622,7 +613,7 @@ private slots:
         QCOMPARE(fixture.app.registry.is_loaded(window_names::goodbye), !still_loaded);
         QCOMPARE(game->Timer1.isActive(), still_loaded);
         QCOMPARE(game->Timer2.isActive(), still_loaded);
-        QCOMPARE(fixture.app.read_file(QStringLiteral("kovra.txt")), scores);
+        QCOMPARE(fixture.app.files.read(QStringLiteral("kovra.txt")), scores);
     }
 
     void the_program_moves_on_without_a_question() {

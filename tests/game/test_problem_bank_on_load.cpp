@@ -1,33 +1,13 @@
 // The problem bank as the game screen's Load reads it: every record at its own index, and one
 // clear message for a bank that cannot serve the game, while levels one and two stay playable.
 #include "game/number_prop_form.h"
-#include "test_app.h"
+#include "harness/test_app.h"
 
 #include <QTest>
 
 using namespace corvanta;
 
 namespace {
-
-QByteArray record(int answer, const QByteArray& text) {
-    return QByteArray::number(answer) + ",\"" + text + "\"\r\n";
-}
-
-QByteArray bank_of(int records) {
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n)
-        bytes += record((n * 7) % 100, "Text of record " + QByteArray::number(n));
-    return bytes;
-}
-
-// A bank whose line `line` is replaced.
-QByteArray bank_with_line(int records, int line, const QByteArray& replacement) {
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n)
-        bytes += n == line ? replacement + "\r\n"
-                           : record((n * 7) % 100, "Text of record " + QByteArray::number(n));
-    return bytes;
-}
 
 struct bank_fixture {
     test_app app;
@@ -53,26 +33,26 @@ class test_problem_bank_on_load : public QObject {
 private slots:
     void a_bank_of_1020_records() {
         bank_fixture fixture;
-        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(1020));
+        fixture.app.files.write(QStringLiteral("numbp2.dat"), bank_of(1020));
         number_prop_form* game = fixture.open(7);
         QVERIFY(game);
         QVERIFY(fixture.app.messages.shown.isEmpty());
-        QCOMPARE(game->bank_texts[1], QStringLiteral("Text of record 1"));
-        QCOMPARE(game->bank_answers[1], 7);
-        QCOMPARE(game->bank_texts[1007], QStringLiteral("Text of record 1007"));
-        QCOMPARE(game->bank_answers[1007], 49);
-        QCOMPARE(game->bank_texts[1020], QStringLiteral("Text of record 1020"));
-        QCOMPARE(game->bank_answers[1020], 40);
+        QCOMPARE(game->bank_texts[1], bank_text(1));
+        QCOMPARE(game->bank_answers[1], 1);
+        QCOMPARE(game->bank_texts[1007], bank_text(1007));
+        QCOMPARE(game->bank_answers[1007], 7);
+        QCOMPARE(game->bank_texts[1020], bank_text(1020));
+        QCOMPARE(game->bank_answers[1020], 20);
         QCOMPARE(game->bank_texts[0], QString());
         QCOMPARE(game->bank_answers[0], 0);
     }
 
     void the_bank_is_read_afresh_with_every_game() {
         bank_fixture fixture;
-        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(120));
+        fixture.app.files.write(QStringLiteral("numbp2.dat"), bank_of(120));
         QVERIFY(fixture.open(1));
-        fixture.app.write_file(QStringLiteral("numbp2.dat"),
-                               bank_with_line(120, 5, "3,\"A changed fifth problem\""));
+        fixture.app.files.write(QStringLiteral("numbp2.dat"),
+                                bank_of(120, 5, "3,\"A changed fifth problem\""));
         number_prop_form* game = fixture.open(1);
         QVERIFY(game);
         QCOMPARE(game->bank_texts[5], QStringLiteral("A changed fifth problem"));
@@ -93,10 +73,10 @@ private slots:
         QTest::newRow("a folder in its place cannot be read")
             << QByteArray("<folder>") << 3 << QStringList{"could not be read", "install"} << 0;
         QTest::newRow("a malformed line, with its number")
-            << bank_with_line(1020, 3, "12 \"no comma\"") << 5
+            << bank_of(1020, 3, "12 \"no comma\"") << 5
             << QStringList{"damaged", "Line 3 ", "Correct line 3"} << 2;
         QTest::newRow("an answer outside 0 to 99")
-            << bank_with_line(1020, 700, "120,\"Too big\"") << 5
+            << bank_of(1020, 700, "120,\"Too big\"") << 5
             << QStringList{"line 700", "0 to 99", "Correct line 700"} << 699;
         QTest::newRow("more than 1020 records")
             << bank_of(1021) << 7 << QStringList{"too long", "1020", "first 1020"} << 1020;
@@ -110,9 +90,9 @@ private slots:
         QFETCH(int, records_kept);
         bank_fixture fixture;
         if (contents == "<folder>")
-            QVERIFY(QDir(fixture.app.folder.path()).mkdir(QStringLiteral("numbp2.dat")));
+            QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("numbp2.dat")));
         else if (!contents.isEmpty())
-            fixture.app.write_file(QStringLiteral("numbp2.dat"), contents);
+            fixture.app.files.write(QStringLiteral("numbp2.dat"), contents);
         bool told_before_the_screen_shows = false;
         fixture.app.messages.on_show = [&](const shown_message&) {
             const form* game = fixture.app.registry.find(window_names::game);
@@ -126,7 +106,7 @@ private slots:
         QCOMPARE(message.buttons, int(ok_exclamation));
         QCOMPARE(message.title, QStringLiteral("Problem Bank"));
         QVERIFY(message.text.contains(QStringLiteral("\"numbp2.dat\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.folder.path())));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
         for (const QString& words : told)
             QVERIFY2(message.text.contains(words), qPrintable(words + " in: " + message.text));
         QVERIFY(told_before_the_screen_shows);
@@ -134,7 +114,7 @@ private slots:
         // What could be read stands at its own index; nothing beyond it.
         const auto kept = static_cast<std::size_t>(records_kept);
         if (records_kept > 0)
-            QCOMPARE(game->bank_texts[kept], QStringLiteral("Text of record %1").arg(kept));
+            QCOMPARE(game->bank_texts[kept], bank_text(records_kept));
         if (kept < 1020) {
             QCOMPARE(game->bank_texts[kept + 1], QString());
             QCOMPARE(game->bank_answers[kept + 1], 0);
@@ -149,7 +129,7 @@ private slots:
 
     void a_short_bank_is_enough_for_the_levels_that_fit_in_it() {
         bank_fixture fixture;
-        fixture.app.write_file(QStringLiteral("numbp2.dat"), bank_of(361));
+        fixture.app.files.write(QStringLiteral("numbp2.dat"), bank_of(361));
         QVERIFY(fixture.open(-1));
         QVERIFY(fixture.open(1));
         QVERIFY(fixture.open(4));

@@ -1,6 +1,7 @@
 // The real sound service on a machine without audio: which sound each cue gets (its file, or the
 // default sound for a file that cannot be played), one cue at a time, the beep beside it, and
 // every file loaded once. The sound server is pointed at nothing, so the tests are silent.
+#include "fakes/game_files.h"
 #include "platform/qt_sound.h"
 
 #include <QDir>
@@ -69,28 +70,10 @@ QString source_folder() {
     return qEnvironmentVariable("CORVANTA_SOURCE_DIR") + QStringLiteral("/resources/sounds");
 }
 
-// The game's folder for one test: a private working directory, left again at the end.
-class working_folder {
-public:
-    working_folder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-    ~working_folder() { QDir::setCurrent(previous_); }
-    working_folder(const working_folder&) = delete;
-    working_folder& operator=(const working_folder&) = delete;
-
-    QString path(const QString& name) const { return folder_.filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    void copy_game_file(const QString& name) const {
-        QVERIFY2(QFile::copy(source_folder() + '/' + name, path(name)), qPrintable(name));
-    }
-
-private:
-    QTemporaryDir folder_;
-    QString previous_;
-};
+void copy_sound(const temporary_game_folder& folder, const QString& name) {
+    QVERIFY2(folder.copy_from_sources(QStringLiteral("resources/sounds/") + name),
+             qPrintable(name));
+}
 
 bool plays_file(const qt_sound_service& sound, const QString& path) {
     return sound.cue_effect() != nullptr && sound.cue_effect() != sound.default_effect() &&
@@ -112,7 +95,8 @@ private slots:
     }
 
     void the_built_in_sounds_load() {
-        qt_sound_service sound;
+        temporary_game_folder folder;
+        qt_sound_service sound(folder.folder());
         QTRY_COMPARE_WITH_TIMEOUT(sound.default_effect()->status(), QSoundEffect::Ready,
                                   load_timeout_ms);
         QTRY_COMPARE_WITH_TIMEOUT(sound.beep_effect()->status(), QSoundEffect::Ready,
@@ -128,11 +112,11 @@ private slots:
     }
     void every_wave_file_of_the_game_loads() {
         QFETCH(QString, name);
-        working_folder folder;
-        folder.copy_game_file(name);
-        qt_sound_service sound;
+        temporary_game_folder folder;
+        copy_sound(folder, name);
+        qt_sound_service sound(folder.folder());
         sound.play(name);
-        QVERIFY(plays_file(sound, folder.path(name)));
+        QVERIFY(plays_file(sound, folder.file_path(name)));
         QTRY_COMPARE_WITH_TIMEOUT(sound.cue_effect()->status(), QSoundEffect::Ready,
                                   load_timeout_ms);
     }
@@ -185,20 +169,20 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, playable);
-        working_folder folder;
+        temporary_game_folder folder;
         const QString name = QStringLiteral("pop.wav");
         if (kind == "file")
-            folder.write(name, bytes);
+            QVERIFY(folder.write(name, bytes));
         else if (kind == "folder")
-            QVERIFY(QDir(folder.path({})).mkdir(name));
+            QVERIFY(folder.put_folder_in_place_of(name));
 
-        QCOMPARE(is_playable_wave_file(folder.path(name)), playable);
-        qt_sound_service sound;
+        QCOMPARE(is_playable_wave_file(folder.file_path(name)), playable);
+        qt_sound_service sound(folder.folder());
         sound.play(name);
         QVERIFY(sound.cue_effect() != nullptr);
         QVERIFY(sound.cue_effect()->isPlaying());
         if (playable) {
-            QVERIFY(plays_file(sound, folder.path(name)));
+            QVERIFY(plays_file(sound, folder.file_path(name)));
             QTRY_COMPARE_WITH_TIMEOUT(sound.cue_effect()->status(), QSoundEffect::Ready,
                                       load_timeout_ms);
         } else {
@@ -208,16 +192,16 @@ private slots:
     }
 
     void a_new_cue_stops_the_one_sounding() {
-        working_folder folder;
-        folder.copy_game_file("pop.wav");
-        folder.copy_game_file("Musica.wav");
-        qt_sound_service sound;
+        temporary_game_folder folder;
+        copy_sound(folder, "pop.wav");
+        copy_sound(folder, "Musica.wav");
+        qt_sound_service sound(folder.folder());
 
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
         sound.play("Musica.wav");
         const QSoundEffect* click = sound.cue_effect();
-        QVERIFY(plays_file(sound, folder.path("Musica.wav")));
+        QVERIFY(plays_file(sound, folder.file_path("Musica.wav")));
         QVERIFY(!pop->isPlaying());
         QVERIFY(click->isPlaying());
 
@@ -239,10 +223,10 @@ private slots:
     }
 
     void the_beep_sounds_beside_the_cue() {
-        working_folder folder;
-        folder.copy_game_file("m_error.wav");
-        folder.copy_game_file("pop.wav");
-        qt_sound_service sound;
+        temporary_game_folder folder;
+        copy_sound(folder, "m_error.wav");
+        copy_sound(folder, "pop.wav");
+        qt_sound_service sound(folder.folder());
 
         // A wrong property box: the error cue, then the beep; both are heard.
         sound.play("m_error.wav");
@@ -259,36 +243,33 @@ private slots:
     }
 
     void a_file_taken_away_plays_the_default_sound() {
-        working_folder folder;
-        folder.copy_game_file("pop.wav");
-        qt_sound_service sound;
+        temporary_game_folder folder;
+        copy_sound(folder, "pop.wav");
+        qt_sound_service sound(folder.folder());
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
-        QVERIFY(plays_file(sound, folder.path("pop.wav")));
+        QVERIFY(plays_file(sound, folder.file_path("pop.wav")));
 
-        QVERIFY(QFile::rename(folder.path("pop.wav"), folder.path("kept.wav")));
+        QVERIFY(QFile::rename(folder.file_path("pop.wav"), folder.file_path("kept.wav")));
         sound.play("pop.wav");
         QCOMPARE(sound.cue_effect(), sound.default_effect());
 
-        QVERIFY(QFile::rename(folder.path("kept.wav"), folder.path("pop.wav")));
+        QVERIFY(QFile::rename(folder.file_path("kept.wav"), folder.file_path("pop.wav")));
         sound.play("pop.wav");
         QCOMPARE(sound.cue_effect(), pop);
         QCOMPARE(sound.loaded_file_count(), 1);
     }
 
-    void files_are_found_in_the_working_directory() {
-        working_folder first;
-        first.copy_game_file("pop.wav");
-        qt_sound_service sound;
+    void files_are_found_in_the_folder_the_service_is_given() {
+        temporary_game_folder game;
+        copy_sound(game, "pop.wav");
+        temporary_game_folder empty;
+        qt_sound_service sound(game.folder());
+        qt_sound_service elsewhere(empty.folder());
         sound.play("pop.wav");
-        QVERIFY(plays_file(sound, first.path("pop.wav")));
-        {
-            working_folder second;
-            sound.play("pop.wav");
-            QCOMPARE(sound.cue_effect(), sound.default_effect());
-        }
-        sound.play("pop.wav");
-        QVERIFY(plays_file(sound, first.path("pop.wav")));
+        elsewhere.play("pop.wav");
+        QVERIFY(plays_file(sound, game.file_path("pop.wav")));
+        QCOMPARE(elsewhere.cue_effect(), elsewhere.default_effect());
     }
 };
 

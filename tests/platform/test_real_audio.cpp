@@ -72,7 +72,6 @@ class test_real_audio : public QObject {
 
     QTemporaryDir home_;
     QProcess server_;
-    QString previous_folder_ = QDir::currentPath();
 
 private slots:
     void initTestCase() {
@@ -134,7 +133,6 @@ private slots:
                             QString::fromLocal8Bit(server_.readAll())));
     }
 
-    void cleanup() { QDir::setCurrent(previous_folder_); }
     void cleanupTestCase() { stop_process(server_); }
 
     void cues_are_heard_data() {
@@ -161,9 +159,9 @@ private slots:
         const QDir sounds(qEnvironmentVariable("CORVANTA_SOURCE_DIR") + "/resources/sounds");
         for (const QString name : {"pop.wav", "Musica.wav", "cheer.wav", "5applaus.wav"})
             QVERIFY2(QFile::copy(sounds.filePath(name), game + '/' + name), qPrintable(name));
-        QVERIFY(QDir::setCurrent(game));
 
-        qt_sound_service sound;
+        const game_folder folder(game);
+        qt_sound_service sound(folder);
         const QString recording = game + QStringLiteral("/recording.wav");
         QProcess recorder;
         recorder.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,5 +1,5 @@
 // The cue procedures: each plays its own wave file by its exact name, and the beep is its own cue.
-#include "fake_sound.h"
+#include "fakes/fake_sound.h"
 #include "platform/shared_module.h"
 
 #include <QTest>

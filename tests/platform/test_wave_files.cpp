@@ -1,7 +1,7 @@
 // The committed wave files: one per cue and nothing else, each a 16-bit PCM file that Qt plays
 // to its end (short, with its trailing silence), all equally loud, and all made again byte for
 // byte by tools/make_sounds.sh.
-#include "fake_sound.h"
+#include "fakes/fake_sound.h"
 #include "platform/qt_sound.h"
 #include "platform/shared_module.h"
 

@@ -1,6 +1,8 @@
-// The kinds of control the game screen is made of, beyond Qt's own: labels and pictures that
-// report Click, MouseDown and MouseMove as the game's handlers take them, picture boxes, and the
-// helpers that set and read colours and captions the way the handlers do.
+// The kinds of control the windows are made of, beyond Qt's own and the Shape and Line controls:
+// labels and pictures that report Click, MouseDown and MouseMove as the windows' handlers take
+// them, picture boxes, and the one way to set and read a control's colours. Every window uses
+// these (the game screen, the scores screen, the glossary window), mostly through its design
+// table (platform/design_table.h).
 #pragma once
 
 #include "platform/image_control.h"
@@ -44,7 +46,7 @@ class image_button : public image_control {
     Q_OBJECT
 
 public:
-    explicit image_button(QWidget* parent = nullptr, const QString& picture = QString());
+    image_button(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
 
 signals:
     void mouse_down(const corvanta::mouse_args& args);
@@ -61,7 +63,8 @@ class picture_box : public QWidget {
     Q_OBJECT
 
 public:
-    explicit picture_box(QWidget* parent = nullptr);
+    // The cache draws the picture and must outlive the box.
+    picture_box(picture_cache& pictures, QWidget* parent);
 
     void set_picture(const QString& picture);
     const QString& picture() const { return picture_; }
@@ -70,6 +73,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    picture_cache& pictures_;
     QString picture_;
 };
 

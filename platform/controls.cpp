@@ -1,4 +1,6 @@
-#include "game/game_controls.h"
+#include "platform/controls.h"
+
+#include "platform/picture_cache.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -49,8 +51,8 @@ void label_control::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-image_button::image_button(QWidget* parent, const QString& picture)
-    : image_control(parent, picture) {
+image_button::image_button(picture_cache& pictures, QWidget* parent, const QString& picture)
+    : image_control(pictures, parent, picture) {
     setMouseTracking(true);
 }
 
@@ -64,7 +66,8 @@ void image_button::mouseMoveEvent(QMouseEvent* event) {
     image_control::mouseMoveEvent(event);
 }
 
-picture_box::picture_box(QWidget* parent) : QWidget(parent) {
+picture_box::picture_box(picture_cache& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
     setAutoFillBackground(true);
 }
 
@@ -78,7 +81,7 @@ void picture_box::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw_picture(painter, picture_, rect());
+    pictures_.draw(painter, picture_, rect());
 }
 
 void set_fore_color(QWidget& control, const QColor& color) {
