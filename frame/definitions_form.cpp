@@ -125,9 +125,8 @@ void definitions_form::Command2_click() {
     if (result.ok())
         return;
     context.platform.messages.show(
-        QStringLiteral("\"%1\" could not be printed.\n\n%2\n\nNothing was printed. Check that a "
-                       "printer is set up, switched on and chosen as the default printer, then "
-                       "click Print again.")
+        QStringLiteral("\"%1\" could not be printed.\n\n%2\n\nNothing was printed. When the "
+                       "printer is ready, click Print again.")
             .arg(title, result.error),
         ok_exclamation, QStringLiteral("Print"));
 }

@@ -41,8 +41,7 @@ print_result qt_printer::end_document() {
         const QPrinterInfo default_printer = QPrinterInfo::defaultPrinter();
         if (default_printer.isNull())
             return {QStringLiteral("There is no printer to print on: no printer is set up on "
-                                   "this computer, or none of them is chosen as the default "
-                                   "printer.")};
+                                   "this computer, or none is chosen as the default printer.")};
         printer = std::make_unique<QPrinter>(default_printer);
     } else {
         printer = std::make_unique<QPrinter>();

@@ -290,20 +290,20 @@ private slots:
                                      [&context] { return new definitions_form(context); });
         set_start_values(app.state);
 
-        app.registry.show_help_topic(19);
+        app.registry.show_help_topic(17);
         auto* window = app.registry.find_as<definitions_form>(window_names::glossary);
         QVERIFY(window);
         QTest::mouseClick(window->Command2, Qt::LeftButton);
         QCOMPARE(app.messages.shown.size(), 0);
 
         const QStringList read = printed_text_lines(pdf_text(pdf));
-        QCOMPARE(read.mid(0, 2), (QStringList{"Benchmark Numbers", ""}));
-        QCOMPARE(read, without_end_blanks(topic_print_lines(QStringLiteral("Benchmark Numbers"),
-                                                            window->explanation_text(19))));
-        // A line longer than 70 characters goes on in a line of its own.
-        QVERIFY(read.contains(QStringLiteral("50 - the first integer that is exactly one half of "
-                                             "a three-digit number")));
-        QVERIFY(read.contains(QStringLiteral("(one half of 100)")));
+        QCOMPARE(read.mid(0, 2), (QStringList{"Scoring", ""}));
+        QCOMPARE(read, without_end_blanks(topic_print_lines(QStringLiteral("Scoring"),
+                                                            window->explanation_text(17))));
+        // The first paragraph goes on in a new line before the blank after "incorrect".
+        QCOMPARE(read[2], QStringLiteral("Each problem is worth at most 100 points plus the time "
+                                         "bonus. Each incorrect"));
+        QVERIFY(read[3].startsWith(QStringLiteral("solution sets the time bonus")));
     }
 };
 

@@ -95,8 +95,8 @@ private slots:
                            "again and again",
                            "1 - the first counting",
                            "7 - the largest single-digit prime",
-                           "48 - the first number with 10 factors (1, 2, 3, 4, 6, 8, 12, "
-                           "16, 24 and 48)",
+                           "48 - the first number with 10 factors:\r\n"
+                           "      1, 2, 3, 4, 6, 8, 12, 16, 24 and 48",
                            "64 - the first sixth power of a prime"};
         QTest::newRow("hints and strategies")
             << 20
