@@ -8,7 +8,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
+
+#include <unistd.h>
 
 namespace corvanta {
 
@@ -170,6 +174,9 @@ QString score_file::append(const score_record& record) const {
         return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.flush())
         return file.errorString();
+    // A game that the screen announces as recorded must survive a crash right after it.
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
     file.close();
     if (file.error() != QFileDevice::NoError)
         return file.errorString();

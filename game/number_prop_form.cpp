@@ -31,14 +31,4 @@ void number_prop_form::closeEvent(QCloseEvent* event) {
     }
 }
 
-void number_prop_form::Timer1_timer() {
-    // Each tick runs the flask, the time left, the time bonus and the end of a problem, in that
-    // order; until a problem has been started none of them has anything to do.
-}
-
-void number_prop_form::Timer2_timer() {
-    // The Combat! answer and steal clocks, and the cheer once the Game Over panel shows; nothing
-    // runs before a problem has been started.
-}
-
 } // namespace corvanta

@@ -1,9 +1,14 @@
-// The game screen: every game is one fresh load of this window. Its source is split by concern:
-// number_prop_form.cpp (construction, closing, timers), number_prop_form_design.cpp (the design
-// of every control and menu, written once), number_prop_form_load.cpp (the Load that sets up one
-// game and reads the problem bank), number_prop_form_menus.cpp (the menu handlers).
+// The game screen: every game is one fresh load of this window. The rules of the game are its
+// game_session (core/); the window hands every input to it, shows its view and carries out its
+// effects. Its source is split by concern: number_prop_form.cpp (construction, closing, timers),
+// number_prop_form_design.cpp (the design of every control and menu, written once),
+// number_prop_form_load.cpp (the Load that sets up one game and reads the problem bank),
+// number_prop_form_play.cpp (the handlers of the start button, the squares, the boxes and the
+// typed answer), number_prop_form_show.cpp (the view on the controls), number_prop_form_effects.cpp
+// (cues, the score record, the scores screen) and number_prop_form_menus.cpp (the menu handlers).
 #pragma once
 
+#include "core/game_session.h"
 #include "frame/form.h"
 #include "platform/controls.h"
 #include "platform/image_control.h"
@@ -13,6 +18,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -37,6 +43,25 @@ public:
     // The 100 ms timers, running from the end of the Load for as long as the window is loaded.
     void Timer1_timer();
     void Timer2_timer();
+
+    // The handlers of the game's controls (number_prop_form_play.cpp).
+    void start_image_click();
+    void start_image_mouse_down(const mouse_args& args);
+    void start_image_mouse_move(const mouse_args& args);
+    void puzzle_square_click(int index);
+    void puzzle_square_mouse_down(int index, const mouse_args& args);
+    void puzzle_square_mouse_move(int index, const mouse_args& args);
+    void property_box_click(property_box box);
+    void OK_command_click();
+    void erase_command_click();
+    void answer_textbox_change(const QString& typed);
+    void answer_textbox_enter();
+    void answer_textbox_key_up(int key);
+
+    // The game being played; there is one from the end of the Load on.
+    game_session& session() { return *session_; }
+    // The property box of the game's box order.
+    QCheckBox* property_checkbox(property_box box) const;
 
     void exit_menu_click();
 
@@ -154,16 +179,9 @@ public:
     // false or empty with each Load.
     int answer_time_limit = 0;
     int steal_time_limit = 0;
-    int p_score = 0;
-    int q_score = 0;
     int pick_range = 0;
     std::array<int, 1021> bank_answers{}; // record n at index n; index 0 is never used
     std::array<QString, 1021> bank_texts;
-    int total_score = 0;
-    int time_used = 0;
-    bool problem_active = false;
-    int game_over_ticks = 0;
-    int problem_number = 0;
     std::array<int, 11> bubble_start_left{}; // 0 to 9 used, in the flask's pixels
     std::array<int, 11> bubble_start_top{};
 
@@ -173,6 +191,8 @@ public:
 protected:
     bool form_query_unload() override;
     void closeEvent(QCloseEvent* event) override;
+    // The answer box's KeyUp.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // number_prop_form_design.cpp
@@ -189,6 +209,32 @@ private:
     void report_problem_bank(const problem_bank_read& read);
     void show_time_trial_hint();
     void create_square_backgrounds();
+    void start_session();
+
+    // number_prop_form_play.cpp
+    void connect_controls();
+    // Hands what an input gave back to the screen: the view first, then the effects in order.
+    void apply(const game_effects& effects);
+
+    // number_prop_form_show.cpp
+    void show_game();
+    void show_start_button(const game_view& view);
+    void show_problem(const game_view& view);
+    void show_squares(const game_view& view);
+    void show_property_boxes(const game_view& view);
+    void show_typed_answer(const game_view& view);
+    void show_flask(const game_view& view);
+    void show_status_bar(const game_view& view);
+    void show_combat(const game_view& view);
+
+    // number_prop_form_effects.cpp: the one place that asks whether sound is on.
+    void carry_out(const game_effects& effects);
+    void play_cue(game_cue cue);
+    void record_game(score_record record);
+
+    std::unique_ptr<game_session> session_;
+    // The window passes key presses to the buzzer before the focused control.
+    bool key_preview = false;
 };
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 // only change what the game changes.
 #include "game/number_prop_form.h"
 
+#include "core/flask.h"
 #include "core/level_table.h"
 #include "frame/window_registry.h"
 #include "platform/design_fonts.h"
@@ -37,20 +38,6 @@ constexpr font_design comic(double points, unsigned style = plain) {
     return {"Comic Sans MS", points, style};
 }
 
-// The designed places of the ten flask squares in the flask, in twips.
-constexpr std::array<std::array<int, 2>, 10> initial_square_places = {{
-    {2700, 1956},
-    {5268, 1848},
-    {3972, 1872},
-    {1560, 1860},
-    {6336, 2016},
-    {3408, 2172},
-    {2256, 2148},
-    {1200, 2076},
-    {5736, 2160},
-    {4656, 2148},
-}};
-
 // The lefts of the answer squares 1 to 5, in twips; they share one top.
 constexpr std::array<int, 6> answer_square_lefts = {0, 2595, 3765, 4935, 6090, 7245};
 
@@ -61,10 +48,9 @@ QString explanation_file(int index) {
 } // namespace
 
 QPointF number_prop_form::initial_square_design_position(int index) {
-    if (index < 0 || index >= static_cast<int>(initial_square_places.size()))
+    if (index < 0 || index >= static_cast<int>(flask_square_count))
         return {};
-    const auto& place = initial_square_places[static_cast<std::size_t>(index)];
-    return QPointF(place[0], place[1]) / twips_per_pixel;
+    return QPointF(flask_square_design_twips()[static_cast<std::size_t>(index)]) / twips_per_pixel;
 }
 
 void number_prop_form::build_design() {
@@ -183,8 +169,8 @@ void number_prop_form::build_design() {
                 .width = 864, .height = 864, .text = "flask_square.svg"},
                initial_square, 0, 9,
                [](control_design& row, int i) {
-                   row.left = initial_square_places[std::size_t(i)][0];
-                   row.top = initial_square_places[std::size_t(i)][1];
+                   row.left = flask_square_design_twips()[std::size_t(i)].x();
+                   row.top = flask_square_design_twips()[std::size_t(i)].y();
                })
     .add({
         {.name = "bottle_shape1", .type = kind::shape, .container = "bottle_image", .left = 1635,
@@ -286,12 +272,17 @@ void number_prop_form::build_design() {
                 resource_text(explanation_file(n)));
     }
 
+    // A red cross lies over its square, which must still take the next wrong click.
+    for (std::size_t i = 1; i < Big_red_X.size(); ++i)
+        Big_red_X[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     Timer1.setInterval(100);
     Timer2.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, &number_prop_form::Timer1_timer);
     connect(&Timer2, &QTimer::timeout, this, &number_prop_form::Timer2_timer);
 
     build_menus();
+    connect_controls();
 }
 
 void number_prop_form::build_menus() {

@@ -56,8 +56,6 @@ void number_prop_form::form_load() {
     }
 
     place_controls();
-    p_score = 0;
-    q_score = 0;
     set_level_menu_marks();
 
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -72,17 +70,12 @@ void number_prop_form::form_load() {
     total_game_score_label->hide();
     average_score_label->hide();
     score_label->hide();
-    total_score = 0;
 
     state.time_trial_seconds = level.time_trial_seconds;
 
     Problem_number_label->hide();
     advanced_well_done_label->set_caption(QStringLiteral("Well Done, ") + state.player_first_name +
                                           QStringLiteral("!!!"));
-
-    time_used = 0;
-    problem_active = false;
-    game_over_ticks = 0;
 
     set_settings_marks();
     set_game_kind();
@@ -103,7 +96,6 @@ void number_prop_form::form_load() {
     advanced_game_over->hide();
 
     start_dark->move(start_image->x() + 4, start_image->y() + 4);
-    problem_number = 0;
 
     chalk_board->move(6, 187);
     solutions_label->move(200, 3);
@@ -122,8 +114,21 @@ void number_prop_form::form_load() {
             puzzle_square[i]->setCursor(context.platform.pictures.hand_pointer());
     }
 
+    start_session();
     Timer1.start();
     Timer2.start();
+}
+
+// The game itself, with its problem number, scores and clocks at zero, on what the Load set up.
+void number_prop_form::start_session() {
+    problem_bank bank;
+    bank.bank_answers = bank_answers;
+    bank.bank_texts = bank_texts;
+    game_setup setup = game_setup_of(context.state, std::move(bank));
+    for (std::size_t i = 0; i < setup.flask_starts.size(); ++i)
+        setup.flask_starts[i] = QPoint(bubble_start_left[i], bubble_start_top[i]);
+    session_ = std::make_unique<game_session>(std::move(setup), context.platform.random);
+    show_game();
 }
 
 void number_prop_form::place_controls() {

@@ -1,19 +1,15 @@
 // The one random generator of the game: reseedable, numbers in [0, 1).
 #pragma once
 
+#include "core/chance.h"
+
 #include <cstdint>
 #include <random>
 
 namespace corvanta {
 
-class random_service {
-public:
-    virtual ~random_service() = default;
-    // Reseeding from the same value gives the same numbers again.
-    virtual void reseed(float seed) = 0;
-    // The next number, 0 <= x < 1.
-    virtual float next() = 0;
-};
+// The windows hand the game's rules this service as their random source.
+using random_service = chance;
 
 class standard_random final : public random_service {
 public:

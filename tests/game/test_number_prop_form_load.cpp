@@ -338,8 +338,8 @@ private slots:
         QVERIFY(!game->advanced_well_done_label->isHidden());
         QVERIFY(!game->advanced_game_over_label->isHidden());
         QVERIFY(game->game_level_label->isVisible());
-        QVERIFY(!game->problem_active);
-        QCOMPARE(game->problem_number, 0);
+        QCOMPARE(game->session().phase(), game_phase::idle);
+        QCOMPARE(game->session().problem_number(), 0);
         QVERIFY(game->Timer1.isActive());
         QVERIFY(game->Timer2.isActive());
         QCOMPARE(game->Timer1.interval(), 100);
@@ -351,24 +351,31 @@ private slots:
         game_fixture fixture;
         number_prop_form* first = fixture.open();
         QVERIFY(first);
-        first->problem_number = 4;
-        first->p_score = 3;
-        first->total_score = 250;
-        first->problem_active = true;
-        first->game_over_ticks = 7;
+        // A problem answered and scored, then the next one in its flask animation.
+        first->start_image_click();
+        for (int tick = 0; tick < 50 && first->session().phase() != game_phase::answering; ++tick) {
+            fixture.app.clock.seconds += 0.1f;
+            first->Timer1_timer();
+        }
+        for (property_box box : all_property_boxes) {
+            if (first->property_checkbox(box)->isEnabled())
+                QTest::mouseClick(first->property_checkbox(box), Qt::LeftButton);
+        }
+        first->Timer1_timer();
+        QVERIFY(first->session().total_score() > 0);
+        first->start_image_click();
+        QCOMPARE(first->session().phase(), game_phase::animating);
         first->chalk_board->show();
         first->advanced_game_over->show();
-        first->start_label->setText(QStringLiteral("Next Problem"));
         const QPointer<number_prop_form> dropped = first;
 
         number_prop_form* game = fixture.restart();
         QVERIFY(game);
         QVERIFY(!dropped);
-        QCOMPARE(game->problem_number, 0);
-        QCOMPARE(game->p_score, 0);
-        QCOMPARE(game->total_score, 0);
-        QVERIFY(!game->problem_active);
-        QCOMPARE(game->game_over_ticks, 0);
+        QCOMPARE(game->session().problem_number(), 0);
+        QCOMPARE(game->session().total_score(), 0);
+        QCOMPARE(game->session().phase(), game_phase::idle);
+        QCOMPARE(game->session().game_over_ticks(), 0);
         QVERIFY(!game->chalk_board->isVisible());
         QVERIFY(game->advanced_game_over->isHidden());
         QCOMPARE(game->start_label->text(), QStringLiteral("start"));

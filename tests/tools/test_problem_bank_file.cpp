@@ -1,5 +1,6 @@
 // The committed problem bank: made by our generator, read by the game's own reader, and fit for
 // the levels that draw from it.
+#include "core/clue_scan.h"
 #include "core/clue_words.h"
 #include "core/problem_bank.h"
 #include "platform/design_fonts.h"
@@ -25,15 +26,6 @@ QString committed_bank_path() {
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Found where the game's scan finds a word: from the first character to the fourth from last.
-bool scan_finds(const QString& text, const QString& word) {
-    for (qsizetype at = 0; at + 3 < text.size(); ++at) {
-        if (text.mid(at).startsWith(word))
-            return true;
-    }
-    return false;
 }
 
 // Number words as a reader meets them: "seven", "twenty-five", "third", "twenty-first".
@@ -233,9 +225,7 @@ private slots:
     void most_texts_give_a_clue() {
         int with_clue = 0;
         for (int n = 1; n <= problem_bank::max_records; ++n) {
-            const QString& text = bank.bank_texts[n];
-            if (std::any_of(clue_words().begin(), clue_words().end(),
-                            [&](const QString& word) { return scan_finds(text, word); }))
+            if (!clue_scan(bank.bank_texts[n]).isEmpty())
                 ++with_clue;
         }
         const double share = double(with_clue) / problem_bank::max_records;

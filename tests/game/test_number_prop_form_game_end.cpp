@@ -1,0 +1,130 @@
+// The end of a game on the game screen: a whole ten-problem game on level one played with real
+// clicks on the property boxes, its record in the score file, "show scores" and the scores
+// screen, a time trial's record, the cheer, and a score file that cannot be written.
+#include "game_screen_fixture.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+using namespace corvanta;
+
+namespace {
+
+// Ticks every box the number has, and with `wrong` first the first box it has not.
+void classify(game_screen_fixture& screen, bool wrong) {
+    number_prop_form* game = screen.game;
+    const number_properties& has = game->session().properties();
+    const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
+                                                        has.composite, has.cube, has.square};
+    for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
+        for (property_box box : all_property_boxes) {
+            if (flags[static_cast<std::size_t>(box)] == (pass == 1)) {
+                screen.click(game->property_checkbox(box));
+                if (pass == 0)
+                    break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+class test_number_prop_form_game_end : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_ten_problem_game_on_level_one() {
+        game_screen_fixture screen(-1);
+        number_prop_form* game = screen.open();
+        const QList<int> numbers = {2, 9, 64, 1, 51, 97, 4, 8, 25, 30};
+        for (int problem = 0; problem < 10; ++problem) {
+            screen.start_problem(numbers.at(problem));
+            QCOMPARE(game->Problem_number_label->text(),
+                     QStringLiteral("Problem  %1 of 10").arg(problem + 1));
+            screen.wait(problem * 0.5);
+            classify(screen, problem % 3 == 0);
+            screen.tick();
+        }
+        const QString total = game->total_game_score_label->text();
+        QVERIFY(total.startsWith(QStringLiteral("Total Score  ")));
+        const int score = total.mid(13).toInt();
+        QCOMPARE(score, game->session().total_score());
+        QVERIFY(score > 6 * 100 + 4 * 50 - 1);
+
+        QCOMPARE(screen.app.files.read(QStringLiteral("kovra.txt")),
+                 score_line("Ada Lovelace", -1, false, score));
+        QCOMPARE(screen.app.state.last_game_score, score);
+        QCOMPARE(screen.app.state.games_played, 1);
+        QVERIFY(game->chalk_board->isVisible());
+        QVERIFY(game->advanced_game_over->isVisible());
+        QCOMPARE(game->advanced_well_done_label->text(), QStringLiteral("Well Done, Ada!!!"));
+        QCOMPARE(game->start_label->text(), QStringLiteral("show scores"));
+        QCOMPARE(game->start_image->accessibleName(), QStringLiteral("show scores"));
+        QCOMPARE(game->instruction_label->text(),
+                 QStringLiteral("Now click on the show scores button to see your results."));
+        QCOMPARE(game->average_score_label->text(),
+                 QStringLiteral("Average Score %1").arg(score / 10));
+        QVERIFY(!game->odd_checkbox->isVisible());
+        QVERIFY(!game->definitions_textbox->isVisible());
+
+        // The cheer, once, on the tenth tick of Timer2 after the panel showed.
+        screen.app.sound.played.clear();
+        screen.wait(3.0);
+        QCOMPARE(screen.app.sound.played, QStringList{QStringLiteral("cheer.wav")});
+
+        const QPointer<number_prop_form> dropped = game;
+        screen.click(game->start_image);
+        QCoreApplication::processEvents();
+        QVERIFY(!screen.app.registry.is_loaded(window_names::game));
+        QVERIFY(screen.app.registry.is_loaded(window_names::scores));
+        QCOMPARE(screen.app.files.read(QStringLiteral("kovra.txt")),
+                 score_line("Ada Lovelace", -1, false, score));
+    }
+
+    void a_time_trial_is_recorded_as_one() {
+        game_screen_fixture screen(3, time_trial_game);
+        number_prop_form* game = screen.open();
+        for (int problem = 1; problem <= 3; ++problem) {
+            screen.start_problem(problem);
+            screen.wait(40.0);
+            QCOMPARE(game->Problem_number_label->text(),
+                     QStringLiteral("Time Left %1").arg(120 - 40 * problem));
+            screen.click(screen.right_square());
+            screen.tick();
+        }
+        QCOMPARE(game->Problem_number_label->text(), QStringLiteral("Time Left 0"));
+        QCOMPARE(game->average_score_label->text(), QString());
+        QCOMPARE(screen.app.files.read(QStringLiteral("kovra.txt")),
+                 score_line("Ada Lovelace", 3, true, 300));
+    }
+
+    void a_score_file_that_cannot_be_written() {
+        game_screen_fixture screen(4);
+        number_prop_form* game = screen.open();
+        QVERIFY(QFile::remove(screen.app.files.file_path(QStringLiteral("kovra.txt"))));
+        QVERIFY(screen.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        for (int problem = 1; problem <= 10; ++problem) {
+            screen.start_problem(problem);
+            screen.click(screen.right_square());
+            screen.tick();
+        }
+        QCOMPARE(screen.app.messages.shown.size(), 1);
+        const shown_message& message = screen.app.messages.shown.first();
+        QVERIFY2(message.text.startsWith(
+                     QStringLiteral("Your score of 1270 could not be saved in the score file "
+                                    "\"kovra.txt\" in the folder ")),
+                 qPrintable(message.text));
+        QVERIFY(message.text.contains(QDir::toNativeSeparators(screen.app.files.path())));
+        QVERIFY(message.text.contains(QStringLiteral("Reason: ")));
+        QCOMPARE(message.title, QStringLiteral("Score File"));
+        QCOMPARE(screen.app.state.last_game_score, 1270);
+        QCOMPARE(screen.app.state.games_played, 0);
+        QCOMPARE(game->start_label->text(), QStringLiteral("show scores"));
+        screen.click(game->start_image);
+        QCoreApplication::processEvents();
+        QVERIFY(screen.app.registry.is_loaded(window_names::scores));
+    }
+};
+
+QTEST_MAIN(test_number_prop_form_game_end)
+#include "test_number_prop_form_game_end.moc"
