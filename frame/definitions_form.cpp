@@ -94,6 +94,8 @@ void definitions_form::form_load() {
     box->setFont(font);
     box->setGeometry(shown_box);
     box->show();
+    // The keys scroll the text; a stray Enter or blank never prints.
+    box->setFocus();
 
     ok_button->setCursor(context.platform.pictures.hand_pointer());
     setWindowTitle(help_topic_caption(topic.number));

@@ -118,6 +118,7 @@ private slots:
 
         QPlainTextEdit* box = window->explanation[static_cast<std::size_t>(topic)];
         QCOMPARE(box->geometry(), QRect(32, 47, 337, 251));
+        QCOMPARE(window->focusWidget(), box);
         QCOMPARE(box->font().pointSizeF(), 12.0);
         QCOMPARE(window->explanation_text(topic), help_topic_text(topic));
         const bool scrolls = help_topic_of(topic).scrolls;
