@@ -1,6 +1,7 @@
 // The composition root: real services, the shared state, the registry, and the splash.
 #include "app/windows.h"
 #include "core/game_folder.h"
+#include "core/version.h"
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
@@ -16,7 +17,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QApplication::setApplicationVersion(corvanta::program_version());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
     // Windows come and go as the player moves on; only the goodbye window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

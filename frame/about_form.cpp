@@ -1,5 +1,6 @@
 #include "frame/about_form.h"
 
+#include "core/version.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -50,11 +51,11 @@ about_form::about_form(app_context& app) : form(app, window_names::about) {
          .text = " Corvanta", .fore = white, .font = comic(27.75),
          .align = Qt::AlignHCenter | Qt::AlignTop, .visible = true, .bind = into(Label1)},
         {.name = "Label5", .left = 1320, .top = 2280, .width = 3255, .height = 255,
-         .text = "Version 3.0", .fore = white, .font = comic(9.75, bold), .visible = true,
-         .bind = into(Label5)},
+         .fore = white, .font = comic(9.75, bold), .visible = true, .bind = into(Label5)},
     });
     // clang-format on
     table.build(background, context.platform.pictures);
+    Label5->set_caption(QStringLiteral("Version ") + program_version());
 
     connect(background, &image_control::clicked, this, &about_form::about_form_click);
     // The labels answer their own clicks, so that none reaches the background behind them.

@@ -16,8 +16,8 @@ namespace {
 // A window that counts its Loads and can refuse to close.
 class counting_form : public form {
 public:
-    counting_form(app_context& context, const QString& name, int& closes_asked)
-        : form(context, name), closes_asked_(closes_asked) {}
+    counting_form(app_context& app, const QString& name, int& closes_asked)
+        : form(app, name), closes_asked_(closes_asked) {}
 
     void form_load() override { ++loads; }
     bool form_query_unload() override {
