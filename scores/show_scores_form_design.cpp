@@ -3,6 +3,7 @@
 // once; the Load and the timer only change what they change.
 #include "scores/show_scores_form.h"
 
+#include "core/help_topics.h"
 #include "core/rank_ladder.h"
 #include "core/rank_tables.h"
 #include "platform/design_fonts.h"
@@ -313,14 +314,20 @@ void show_scores_form::build_menus() {
 
     Help_menu = new QMenu(QStringLiteral("Help"), bar);
     Help_menu->setObjectName(QStringLiteral("Help_menu"));
-    Scoring_menu = item(Help_menu, QStringLiteral("Scoring_menu"), QStringLiteral("Scoring"));
-    combat_game_instructions_menu = item(Help_menu, QStringLiteral("combat_game_instructions_menu"),
-                                         QStringLiteral("Combat! Game Instructions"));
-    why_play_menu = item(Help_menu, QStringLiteral("why_play_menu"), QStringLiteral("Why Play?"));
-    Bench_menu = item(Help_menu, QStringLiteral("Bench_menu"), QStringLiteral("Benchmark Numbers"));
-    Suggestions_menu = item(Help_menu, QStringLiteral("Suggestions_menu"),
-                            QStringLiteral("Game Tips and Strategies"));
-    about_menu = item(Help_menu, QStringLiteral("about_menu"), QStringLiteral("About Corvanta"));
+    for (const help_menu_item& entry : scores_help_menu_items())
+        item(Help_menu, QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption));
+    const auto help_item = [this](const char* name) {
+        auto* found = Help_menu->findChild<QAction*>(QString::fromUtf8(name));
+        Q_ASSERT(found);
+        return found;
+    };
+    Scoring_menu = help_item("Scoring_menu");
+    combat_game_instructions_menu = help_item("combat_game_instructions_menu");
+    why_play_menu = help_item("why_play_menu");
+    Bench_menu = help_item("Bench_menu");
+    Suggestions_menu = help_item("Suggestions_menu");
+    about_menu =
+        item(Help_menu, QStringLiteral("about_menu"), QString::fromUtf8(about_menu_caption));
     bar->addMenu(Help_menu);
 
     Exit_menu = bar->addAction(QStringLiteral("Exit"));

@@ -2,26 +2,15 @@
 // the help topics and the about window over the screen; the quit question.
 #include "scores/show_scores_form.h"
 
+#include "core/help_topics.h"
 #include "frame/confirm_quit.h"
 #include "frame/window_registry.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 namespace corvanta {
-
-namespace {
-
-// The topics of this screen's Help menu.
-namespace help_topic {
-constexpr int scoring = 17;
-constexpr int why_play = 18;
-constexpr int benchmark_numbers = 19;
-constexpr int hints_and_strategies = 20;
-constexpr int combat_game_instructions = 21;
-} // namespace help_topic
-
-} // namespace
 
 void show_scores_form::connect_menus() {
     connect(PLAY_AGAIN_COMMAND, &QPushButton::clicked, this,
@@ -30,18 +19,15 @@ void show_scores_form::connect_menus() {
         connect(level_set_menu[i], &QAction::triggered, this,
                 [this, i] { level_set_menu_click(static_cast<int>(i)); });
     }
-    const auto shows_topic = [this](QAction* item, int topic) {
+    for (const help_menu_item& entry : scores_help_menu_items()) {
+        QAction* item = Help_menu->findChild<QAction*>(QString::fromUtf8(entry.name));
+        const int topic = entry.topic;
         connect(item, &QAction::triggered, this, [this, topic] {
             // A menu choice ends a promotion still showing.
             end_promotion_pause();
             context.registry.show_help_topic(topic);
         });
-    };
-    shows_topic(Scoring_menu, help_topic::scoring);
-    shows_topic(combat_game_instructions_menu, help_topic::combat_game_instructions);
-    shows_topic(why_play_menu, help_topic::why_play);
-    shows_topic(Bench_menu, help_topic::benchmark_numbers);
-    shows_topic(Suggestions_menu, help_topic::hints_and_strategies);
+    }
     connect(about_menu, &QAction::triggered, this, [this] {
         end_promotion_pause();
         context.registry.show(window_names::about);

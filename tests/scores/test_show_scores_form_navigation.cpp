@@ -11,16 +11,6 @@
 
 using namespace corvanta;
 
-namespace {
-
-// A window that stands in for the glossary and the about window.
-void stand_in_for(scores_fixture& fixture, const QString& name) {
-    fixture.app.registry.register_window(
-        name, [&fixture, name] { return new form(fixture.app.context, name); });
-}
-
-} // namespace
-
 class test_show_scores_form_navigation : public QObject {
     Q_OBJECT
 
@@ -125,26 +115,28 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("topic"); // 0: the about window
+        QTest::addColumn<QString>("title");
         QTest::newRow("Scoring") << "Scoring_menu"
-                                 << "Scoring" << 17;
-        QTest::newRow("Combat! Game Instructions") << "combat_game_instructions_menu"
-                                                   << "Combat! Game Instructions" << 21;
+                                 << "Scoring" << 17 << "Scoring";
+        QTest::newRow("Combat! Game Instructions")
+            << "combat_game_instructions_menu"
+            << "Combat! Game Instructions" << 21 << "Combat! Game Instructions";
         QTest::newRow("Why Play?") << "why_play_menu"
-                                   << "Why Play?" << 18;
+                                   << "Why Play?" << 18 << "Why Play?";
         QTest::newRow("Benchmark Numbers") << "Bench_menu"
-                                           << "Benchmark Numbers" << 19;
-        QTest::newRow("Game Tips and Strategies") << "Suggestions_menu"
-                                                  << "Game Tips and Strategies" << 20;
+                                           << "Benchmark Numbers" << 19 << "Benchmark Numbers";
+        QTest::newRow("Game Tips and Strategies")
+            << "Suggestions_menu"
+            << "Game Tips and Strategies" << 20 << "Hints and Strategies";
         QTest::newRow("About Corvanta") << "about_menu"
-                                        << "About Corvanta" << 0;
+                                        << "About Corvanta" << 0 << "";
     }
     void help_and_about_open_over_the_screen() {
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(int, topic);
+        QFETCH(QString, title);
         scores_fixture fixture;
-        stand_in_for(fixture, window_names::glossary);
-        stand_in_for(fixture, window_names::about);
         fixture.record_series({800, 900});
         show_scores_form* screen = fixture.open();
         QVERIFY(screen);

@@ -1,6 +1,5 @@
 // The promotion panel: when it shows, what it says, its cue, its ten seconds of the clock (across
 // midnight too), and leaving the screen while it shows.
-#include "frame/form.h"
 #include "scores_fixture.h"
 
 #include <QAction>
@@ -170,9 +169,6 @@ private slots:
         QFETCH(bool, scores_stay);
         QFETCH(QString, shown);
         scores_fixture fixture;
-        fixture.app.registry.register_window(window_names::glossary, [&fixture] {
-            return new form(fixture.app.context, window_names::glossary);
-        });
         fixture.record_series(ten_then(1140, 1240));
         QPointer<show_scores_form> paused;
         fixture.open([&] {
