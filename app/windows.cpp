@@ -7,6 +7,7 @@
 #include "frame/startup_form.h"
 #include "frame/window_registry.h"
 #include "game/number_prop_form.h"
+#include "scores/show_scores_form.h"
 
 namespace corvanta {
 
@@ -22,6 +23,8 @@ void register_windows(app_context& context) {
     registry.register_window(window_names::about, [&context] { return new about_form(context); });
     registry.register_window(window_names::game,
                              [&context] { return new number_prop_form(context); });
+    registry.register_window(window_names::scores,
+                             [&context] { return new show_scores_form(context); });
 }
 
 } // namespace corvanta

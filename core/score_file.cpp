@@ -141,17 +141,13 @@ std::optional<score_record> parse_score_line(QByteArrayView line) {
     return record;
 }
 
-score_pass read_score_records(QIODevice& device,
-                              const std::function<void(const score_record&)>& take) {
-    score_pass pass;
-    const auto take_line = [&](QByteArrayView line) {
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take) {
+    const auto take_line = [&take](QByteArrayView line) {
         if (line.endsWith('\r'))
             line.chop(1);
-        if (auto record = parse_score_line(line))
-            take(*record);
-        else if (!line.trimmed().isEmpty())
-            ++pass.skipped_lines;
+        take(line);
     };
+    QString error;
     QByteArray pending; // the bytes after the last line end read so far
     while (true) {
         const qsizetype kept = pending.size();
@@ -159,7 +155,7 @@ score_pass read_score_records(QIODevice& device,
         const qint64 got = device.read(pending.data() + kept, read_chunk);
         pending.resize(kept + std::max<qint64>(got, 0));
         if (got < 0)
-            pass.error = device.errorString();
+            error = device.errorString();
         if (got <= 0)
             break;
         // The kept bytes hold no line end: a long line is looked through once, not per read.
@@ -170,8 +166,20 @@ score_pass read_score_records(QIODevice& device,
         pending.remove(0, start);
     }
     // A last line without its end is a line too.
-    if (pass.ok() && !pending.isEmpty())
+    if (error.isEmpty() && !pending.isEmpty())
         take_line(pending);
+    return error;
+}
+
+score_pass read_score_records(QIODevice& device,
+                              const std::function<void(const score_record&)>& take) {
+    score_pass pass;
+    pass.error = read_score_lines(device, [&](QByteArrayView line) {
+        if (auto record = parse_score_line(line))
+            take(*record);
+        else if (!line.trimmed().isEmpty())
+            ++pass.skipped_lines;
+    });
     return pass;
 }
 
@@ -198,6 +206,13 @@ score_pass score_file::read_each(const std::function<void(const score_record&)>&
     if (!file.open(QIODevice::ReadOnly))
         return score_pass{0, file.errorString()};
     return read_score_records(file, take);
+}
+
+QString score_file::read_each_line(const std::function<void(QByteArrayView)>& take) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return read_score_lines(file, take);
 }
 
 score_file_read score_file::read() const {

@@ -42,8 +42,12 @@ struct score_pass {
 };
 
 // The one pass of every reader: reads `device` (open for reading) line by line, at LF with a CR
-// before it dropped, a last line without its end included, and hands each record to `take`.
-// It holds a line at a time, never the whole contents.
+// before it dropped, a last line without its end included, and hands each line to `take`. It
+// holds a line at a time, never the whole contents. Returns the reason the device could not be
+// read to its end; empty when it was.
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take);
+
+// That pass with each line read as a record; the records go to `take`.
 score_pass read_score_records(QIODevice& device,
                               const std::function<void(const score_record&)>& take);
 
@@ -73,6 +77,8 @@ public:
     // One pass over the records (read_score_records); a file that cannot be opened gives the
     // reason as the pass's error.
     score_pass read_each(const std::function<void(const score_record&)>& take) const;
+    // The same pass over the lines, for a reader that parses only the lines it wants.
+    QString read_each_line(const std::function<void(QByteArrayView)>& take) const;
     // Every record at once, for a reader that needs them all.
     score_file_read read() const;
 

@@ -7,6 +7,7 @@
 #include "game/number_prop_form.h"
 #include "harness/test_app.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 namespace corvanta {
@@ -69,6 +70,22 @@ public:
         script_problem(k, right_square);
         click(game->start_image);
         reveal();
+    }
+
+    // Ticks every box the number has, and with `wrong` first the first box it has not.
+    void classify(bool wrong) {
+        const number_properties& has = game->session().properties();
+        const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
+                                                            has.composite, has.cube, has.square};
+        for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
+            for (property_box box : all_property_boxes) {
+                if (flags[static_cast<std::size_t>(box)] == (pass == 1)) {
+                    click(game->property_checkbox(box));
+                    if (pass == 0)
+                        break;
+                }
+            }
+        }
     }
 
     // The answer square that holds the answer.
