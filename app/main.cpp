@@ -1,10 +1,12 @@
 // The composition root: real services, the shared state, the registry, and the splash.
 #include "app/windows.h"
 #include "core/game_folder.h"
+#include "core/version.h"
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/picture_cache.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
 
@@ -15,7 +17,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QApplication::setApplicationVersion(corvanta::program_version());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
     // Windows come and go as the player moves on; only the goodbye window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -27,7 +29,8 @@ int main(int argc, char* argv[]) {
     corvanta::system_clock clock;
     corvanta::standard_random random;
     corvanta::picture_cache pictures;
-    corvanta::platform_services platform{sound, messages, clock, random, pictures};
+    corvanta::qt_printer printer;
+    corvanta::platform_services platform{sound, messages, clock, random, pictures, printer};
     corvanta::shared_module module(sound);
     corvanta::shared_state state;
     corvanta::window_registry registry(state);

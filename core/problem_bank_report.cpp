@@ -7,7 +7,8 @@ namespace corvanta {
 namespace {
 
 QString with_system_reason(const QString& sentence, const QString& detail) {
-    return detail.isEmpty() ? sentence : sentence + QStringLiteral(" (") + detail + ')';
+    return detail.isEmpty() ? sentence
+                            : sentence + QStringLiteral(" (") + detail + QLatin1Char(')');
 }
 
 const QString& reinstall_advice() {

@@ -37,4 +37,7 @@ struct shared_state {
 // The start values the splash window gives the state, in their order.
 void set_start_values(shared_state& state);
 
+// The names of the known players: player_names up to player_name_count.
+QStringList known_player_names(const shared_state& state);
+
 } // namespace corvanta

@@ -19,7 +19,8 @@ QString decode_cp1252(const QByteArray& bytes) {
     text.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252_high[byte - 0x80]) : QChar(byte));
+        text.append(byte >= 0x80 && byte < 0xA0 ? QChar(cp1252_high[byte - 0x80])
+                                                : QChar(char16_t(byte)));
     }
     return text;
 }

@@ -1,4 +1,5 @@
-// Decoding lines of the game's text files: UTF-8, or Windows-1252 as the old program wrote them.
+// Decoding lines of the game's text files: UTF-8, or Windows-1252 for a file written by a
+// Windows editor in its own code page.
 #pragma once
 
 #include <QByteArray>

@@ -66,7 +66,7 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
                                   twips(exit_height));
     CONTINUE_COMMAND->setFont(design_font(QStringLiteral("Arial"), 9.75));
     set_back_color(*CONTINUE_COMMAND, light_grey_button);
-    // As on the old buttons, Enter presses the button that has the focus.
+    // Enter presses the button that has the focus, so the keyboard alone can leave.
     CONTINUE_COMMAND->setAutoDefault(true);
     CONTINUE_COMMAND->setFocus();
     connect(CONTINUE_COMMAND, &QPushButton::clicked, this, &Good_bye_form::CONTINUE_COMMAND_click);

@@ -25,10 +25,15 @@ void report_score_file_problem(message_box_service& messages, const score_file& 
         ok_exclamation, QStringLiteral("Score File"));
 }
 
+void report_score_pass(message_box_service& messages, const score_file& file,
+                       const score_pass& pass) {
+    if (!pass.ok())
+        report_score_file_problem(messages, file, QStringLiteral("read"), pass.error);
+}
+
 score_file_read read_score_file(message_box_service& messages, const score_file& file) {
     score_file_read contents = file.read();
-    if (!contents.ok())
-        report_score_file_problem(messages, file, QStringLiteral("read"), contents.error);
+    report_score_pass(messages, file, score_pass{contents.skipped_lines, contents.error});
     return contents;
 }
 

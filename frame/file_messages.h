@@ -12,11 +12,16 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
 class message_box_service;
 class score_file;
 struct score_file_read;
+struct score_pass;
 
 // Tells the player, in a message box, that the score file could not be used, and why.
 // `what_failed` is "created", "read" or "written to".
 void report_score_file_problem(message_box_service& messages, const score_file& file,
                                const QString& what_failed, const QString& reason);
+
+// Tells the player when a pass over the score file could not read it.
+void report_score_pass(message_box_service& messages, const score_file& file,
+                       const score_pass& pass);
 
 // Reads the score file; a file that cannot be read is reported and gives no records.
 score_file_read read_score_file(message_box_service& messages, const score_file& file);

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/score_file.h"
+#include "core/sign_in_rules.h"
 #include "frame/confirm_quit.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
@@ -72,7 +73,7 @@ QLabel* instruction_label(QWidget* parent, const QString& text, const design_box
 
 QPushButton* command_button(QWidget* parent, const QString& caption, const design_box& box) {
     auto* button = new QPushButton(caption, parent);
-    // As on the old buttons, Enter presses the button that has the focus.
+    // Enter presses the button that has the focus, so the keyboard alone can sign in or leave.
     button->setAutoDefault(true);
     place(button, box);
     return button;
@@ -85,18 +86,9 @@ bool is_enter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QCollator alphabetical_order() {
-    // The bare C locale would put every accented letter after z.
-    const QLocale here;
-    QCollator collator(here.language() == QLocale::C ? QLocale(QLocale::English) : here);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 } // namespace
 
-name_form::name_form(app_context& app)
-    : form(app, window_names::sign_in), name_order_(alphabetical_order()) {
+name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     // A sizable border without the maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -132,6 +124,9 @@ name_form::name_form(app_context& app)
     player_name_list = new QListWidget(client);
     player_name_list->setFont(design_font(QStringLiteral("Times New Roman"), 12));
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Laid out a batch at a time once shown: with many thousands of names, laying them all out
+    // first would hold the window back.
+    player_name_list->setLayoutMode(QListView::Batched);
     place(player_name_list, list_box);
 
     exit_command = command_button(client, QStringLiteral("Exit"), exit_box);
@@ -161,24 +156,8 @@ void name_form::form_load() {
     exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
-    const shared_state& state = context.state;
-    const qsizetype count = std::min<qsizetype>(state.player_name_count, state.player_names.size());
-    for (qsizetype i = 0; i < count; ++i)
-        add_to_list(state.player_names.at(i));
-}
-
-void name_form::add_to_list(const QString& name) {
-    // After any entry that sorts equal, so that equal names keep their order of adding.
-    int first = 0;
-    int last = player_name_list->count();
-    while (first < last) {
-        const int middle = first + (last - first) / 2;
-        if (name_order_.compare(player_name_list->item(middle)->text(), name) <= 0)
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    player_name_list->insertItem(first, name);
+    // One sort and one fill: a score file may name a hundred thousand players.
+    player_name_list->addItems(in_alphabetical_order(known_player_names(context.state)));
 }
 
 void name_form::player_name_textbox_change() {
@@ -189,44 +168,13 @@ void name_form::ok_button_click() {
     sign_in_new_player();
 }
 
-QString name_form::unstorable_name_message(const QString& name) {
-    if (unwritable_reason(score_record{name, QString(), -1, false, 0}).isEmpty())
-        return {};
-    // A line break cannot be typed, only pasted.
-    if (!name.contains(QLatin1Char('"')))
-        return QStringLiteral("Sorry, a name must fit on one line.  Please type your name again.");
-    return QStringLiteral("Sorry, a name cannot have the \" mark in it.  Please type your name "
-                          "without it.");
-}
-
 void name_form::sign_in_new_player() {
     const QString name = player_name_textbox->text();
     shared_state& state = context.state;
-    message_box_service& messages = context.platform.messages;
-
-    if (name.isEmpty()) {
-        messages.show(QStringLiteral("You must enter your name to play!"), ok_exclamation,
-                      QStringLiteral("Name"));
+    if (const auto refusal = refuse_new_name(name, known_player_names(state))) {
+        context.platform.messages.show(refusal->message, ok_exclamation, refusal->title);
         refuse_name();
         return;
-    }
-    // The score file keeps a name between double quotes, on one line: a name that breaks out
-    // of them would break every record of the player.
-    if (const QString why = unstorable_name_message(name); !why.isEmpty()) {
-        messages.show(why, ok_exclamation, QStringLiteral("Name"));
-        refuse_name();
-        return;
-    }
-    const QString wanted = name.toLower();
-    const qsizetype count = std::min<qsizetype>(state.player_name_count, state.player_names.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (state.player_names.at(i).toLower() == wanted) {
-            messages.show(QStringLiteral("Sorry, your first name is already being used by another "
-                                         "player.  Please enter your first and last name."),
-                          ok_exclamation, QStringLiteral("Name Error"));
-            refuse_name();
-            return;
-        }
     }
 
     if (state.sound_on)
@@ -258,23 +206,10 @@ void name_form::sign_in_known_player() {
     state.games_played = 0;
 
     // An unreadable file is reported; the player then plays from the start values.
-    const score_file_read contents =
-        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
-    const player_history history = history_of(contents.records, state.player_full_name);
-    state.games_played = history.games_played;
-    if (history.has_played_time_trial)
-        state.has_played_time_trial = true;
-    if (history.newest) {
-        const bool time_trial = history.newest->is_time_trial_game;
-        state.is_time_trial_game = time_trial;
-        state.is_ten_problem_game = !time_trial;
-        state.game_kind = time_trial ? time_trial_game : ten_problem_game;
-        // A level that the game does not have, from a file edited by hand, would leave the
-        // game screen without a level: the player starts where the state stands.
-        const int level = history.newest->level_code;
-        if (level >= -1 && level <= 7)
-            state.level_code = level;
-    }
+    const score_file file(context.folder.score_file_path());
+    const player_history_read read = read_player_history(file, state.player_full_name);
+    report_score_pass(context.platform.messages, file, read.pass);
+    restore_known_player(state, read.history);
     context.registry.open_game_screen(this);
 }
 

@@ -4,8 +4,6 @@
 
 #include "frame/form.h"
 
-#include <QCollator>
-
 #include <array>
 
 class QLabel;
@@ -30,9 +28,6 @@ public:
     void player_name_list_dblclick();
     void exit_command_click();
 
-    // The message for a name that the score file could not keep; empty for any other name.
-    static QString unstorable_name_message(const QString& name);
-
     std::array<QLabel*, 2> Label1{};
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -51,10 +46,6 @@ private:
     void sign_in_new_player();
     void sign_in_known_player();
     void refuse_name();
-    // Keeps the list in alphabetical order, whatever the order of adding.
-    void add_to_list(const QString& name);
-
-    QCollator name_order_;
 };
 
 } // namespace corvanta

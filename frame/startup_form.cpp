@@ -1,6 +1,7 @@
 #include "frame/startup_form.h"
 
 #include "core/score_file.h"
+#include "core/version.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"
@@ -43,8 +44,8 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     Label1 = chalk_label(client, QStringLiteral("Corvanta"), 360, 975, 7335, 975,
                          design_font(comic, 27.75));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label5 = chalk_label(client, QStringLiteral("Version 3.0"), 1080, 2280, 3375, 255,
-                         design_font(comic, 9.75, bold));
+    Label5 = chalk_label(client, QStringLiteral("Version ") + program_version(), 1080, 2280, 3375,
+                         255, design_font(comic, 9.75, bold));
     Label5->setWordWrap(true);
 
     // No font of its own: it measures the window's default font.
@@ -102,9 +103,10 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    const score_file_read contents =
-        read_score_file(context.platform.messages, score_file(context.folder.score_file_path()));
-    state.player_names = distinct_player_names(contents.records);
+    const score_file file(context.folder.score_file_path());
+    player_names_read read = corvanta::read_player_names(file);
+    report_score_pass(context.platform.messages, file, read.pass);
+    state.player_names = std::move(read.names);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }
 

@@ -19,7 +19,8 @@ public:
     void form_load() override;
     void Timer1_timer();
 
-    // The text of the large-fonts question, lines joined by CR as the old program showed it.
+    // The text of the large-fonts question, its lines joined by CR alone; the message box
+    // service shows them as lines.
     static QString small_fonts_question();
 
     QLabel* Label4 = nullptr;

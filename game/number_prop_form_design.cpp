@@ -69,7 +69,7 @@ void number_prop_form::build_design() {
     client->setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25));
     setCentralWidget(client);
 
-    // Centred across; like the old labels, the text stands at the top.
+    // Centred across, the text at the top of the label rather than centred down too.
     const auto a = Qt::AlignHCenter | Qt::AlignTop;
     // clang-format off
     design_table table;
@@ -260,8 +260,8 @@ void number_prop_form::build_design() {
          .text = "Skip Problem", .bind = into(skip_problem_command)},
     })
     // The clue texts: hidden boxes that the problem start copies from.
-    .add_array({.name = "explanation", .type = kind::multi_line_text_box, .width = 8715, .height = 600,
-                .font = sans_serif(9.75), .read_only = true},
+    .add_array({.name = "explanation", .type = kind::multi_line_text_box, .width = 8715,
+                .height = 600, .font = sans_serif(9.75), .read_only = true},
                explanation, 1, 16);
     // clang-format on
     table.build(client, context.platform.pictures);

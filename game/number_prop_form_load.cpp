@@ -2,6 +2,7 @@
 // bank afresh.
 #include "game/number_prop_form.h"
 
+#include "core/game_screen_rules.h"
 #include "core/level_table.h"
 #include "core/number_text.h"
 #include "core/problem_bank.h"
@@ -173,13 +174,10 @@ void number_prop_form::set_settings_marks() {
 }
 
 void number_prop_form::set_game_kind() {
-    shared_state& state = context.state;
-    if (!state.is_combat_game && !state.is_time_trial_game)
-        state.is_ten_problem_game = true;
-    Ten_Problem_Game_Menu->setChecked(!state.is_combat_game && !state.is_time_trial_game);
-    Time_Trial_Menu->setChecked(!state.is_combat_game && state.is_time_trial_game);
-    combat_menu->setChecked(state.is_combat_game);
-    state.game_kind_name = game_kind_name(state.is_combat_game, state.is_time_trial_game);
+    const game_kind_code ticked = settle_game_kind(context.state);
+    Ten_Problem_Game_Menu->setChecked(ticked == ten_problem_game);
+    Time_Trial_Menu->setChecked(ticked == time_trial_game);
+    combat_menu->setChecked(ticked == combat_game);
 }
 
 void number_prop_form::read_problem_bank() {
@@ -207,7 +205,7 @@ void number_prop_form::report_problem_bank(const problem_bank_read& read) {
 
 void number_prop_form::show_time_trial_hint() {
     shared_state& state = context.state;
-    if (state.has_played_time_trial || state.games_played != 3)
+    if (!time_trial_hint_due(state))
         return;
     context.platform.messages.show(
         QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that "

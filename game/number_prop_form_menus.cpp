@@ -4,10 +4,12 @@
 #include "game/number_prop_form.h"
 
 #include "core/game_menus.h"
+#include "core/help_topics.h"
 #include "frame/confirm_quit.h"
 #include "frame/window_registry.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace corvanta {
 
@@ -29,16 +31,14 @@ void number_prop_form::connect_menus() {
     }
 
     const auto shows_topic = [this](QAction* item, int topic) {
+        Q_ASSERT(item);
         connect(item, &QAction::triggered, this,
                 [this, topic] { context.registry.show_help_topic(topic); });
     };
-    shows_topic(scoring_menu, 17);
-    shows_topic(combat_game_instructions_menu, 21);
-    shows_topic(why_play_menu, 18);
-    shows_topic(Benchmark_menu, 19);
-    shows_topic(suggestions_menu, 20);
-    for (std::size_t n = 1; n < def_menu.size(); ++n)
-        shows_topic(def_menu[n], static_cast<int>(n));
+    for (const help_menu_item& item : game_help_menu_items())
+        shows_topic(help_menu->findChild<QAction*>(QString::fromUtf8(item.name)), item.topic);
+    for (const help_menu_item& item : glossary_menu_items())
+        shows_topic(glossary_menu->findChild<QAction*>(QString::fromUtf8(item.name)), item.topic);
     connect(about_menu, &QAction::triggered, this,
             [this] { context.registry.show(window_names::about); });
     connect(exit_menu, &QAction::triggered, this, &number_prop_form::exit_menu_click);

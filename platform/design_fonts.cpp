@@ -24,8 +24,9 @@ QFont design_font(const QString& design_family, double points, unsigned style) {
 }
 
 QFont window_default_font() {
-    // A fixed design font, never the desktop's: "test font length" must measure at most
-    // 70 pixels at 96 dpi and more at 120 dpi, as the old small dialog font did.
+    // A fixed design font, never the desktop's, so that the splash's large-fonts check measures
+    // the screen's font size alone: "test font length" is at most 70 pixels at 96 dpi and more
+    // at 120 dpi.
     return design_font(QStringLiteral("MS Sans Serif"), 7.5);
 }
 

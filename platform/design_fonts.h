@@ -7,7 +7,7 @@
 namespace corvanta {
 
 // Arial, Times New Roman and Comic Sans MS become Liberation Sans, Liberation Serif and
-// Comic Neue; MS Sans Serif, the old dialog font, becomes Liberation Sans too.
+// Comic Neue; MS Sans Serif, the windows' dialog font, becomes Liberation Sans too.
 QString installed_family(const QString& design_family);
 
 enum font_style : unsigned { plain = 0, bold = 1, italic = 2 };

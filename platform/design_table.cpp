@@ -151,8 +151,10 @@ void design_table::build(QWidget* client, picture_cache& pictures) const {
 
 QString resource_text(const QString& file) {
     QFile source(QStringLiteral(":/texts/") + file);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning("The text %s is not among the resources", qUtf8Printable(source.fileName()));
         return QString();
+    }
     return QString::fromUtf8(source.readAll()).trimmed();
 }
 

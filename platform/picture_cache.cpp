@@ -12,8 +12,12 @@ picture_cache::~picture_cache() = default;
 
 QSvgRenderer& picture_cache::renderer(const QString& picture) {
     std::unique_ptr<QSvgRenderer>& renderer = renderers_[picture];
-    if (!renderer)
+    if (!renderer) {
         renderer = std::make_unique<QSvgRenderer>(picture);
+        // Said once per picture: the control stays empty, so the fault is easy to miss on screen.
+        if (!renderer->isValid())
+            qWarning("The picture %s cannot be drawn", qUtf8Printable(picture));
+    }
     return *renderer;
 }
 

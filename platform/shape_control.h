@@ -1,5 +1,5 @@
 // The Shape control: a rectangle, filled or framed, with a border of a given width and colour.
-// Like the old one it takes no mouse events: clicks reach whatever lies under it.
+// It takes no mouse events: clicks reach whatever lies under it.
 #pragma once
 
 #include <QColor>

@@ -8,8 +8,8 @@ source "$source_dir/scripts/packages.sh"
 install_missing_packages "${build_packages[@]}" "${run_packages[@]}"
 
 cd "$source_dir"
-cmake --preset default -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset default --target corvanta
+cmake --preset play >/dev/null
+cmake --build --preset play
 
 game_folder=${CORVANTA_GAME_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/corvanta}
 mkdir -p "$game_folder"
@@ -20,4 +20,4 @@ done
 
 echo "Game folder: $game_folder"
 cd "$game_folder"
-exec "$source_dir/build/default/corvanta"
+exec "$source_dir/build/play/corvanta"

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(fixture.bytes(), QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n"));
     }
 
-    void names_written_by_the_old_program_read_as_windows_1252() {
+    void names_in_windows_1252_are_read() {
         score_file_fixture fixture;
         fixture.write("\"Jos\xe9 M\xfcller \x80\",\"01-01-2001\",1,#FALSE#,5\r\n");
         const score_file_read read = fixture.file.read();
@@ -179,30 +179,79 @@ private slots:
         QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
     }
 
+    // The start-up's and the sign-in's readers, each one pass over the file.
     void players_and_their_history() {
-        const std::vector<score_record> records = {
-            record(QStringLiteral("Ann"), -1, false, 100),
-            record(QStringLiteral("ann"), 0, false, 200),
-            record(QStringLiteral("Bob"), 3, true, 300),
-            record(QStringLiteral("Ann"), 3, true, 400),
-            record(QStringLiteral("Ann"), 1, false, 500),
-            record(QStringLiteral("Ann "), 2, false, 600),
-        };
-        QCOMPARE(distinct_player_names(records), QStringList({"Ann", "ann", "Bob", "Ann "}));
+        score_file_fixture fixture;
+        fixture.write(score_line("Ann", -1, false, 100) + score_line("ann", 0, false, 200) +
+                      score_line("Bob", 3, true, 300) + "damaged\r\n" +
+                      score_line("Ann", 3, true, 400) + score_line("Ann", 1, false, 500) +
+                      score_line("Ann ", 2, false, 600));
+        const player_names_read names = read_player_names(fixture.file);
+        QVERIFY(names.pass.ok());
+        QCOMPARE(names.pass.skipped_lines, 1);
+        QCOMPARE(names.names, QStringList({"Ann", "ann", "Bob", "Ann "}));
 
-        const player_history ann = history_of(records, QStringLiteral("Ann"));
-        QCOMPARE(ann.games_played, 3);
-        QVERIFY(ann.has_played_time_trial);
-        QVERIFY(ann.newest);
-        QCOMPARE(ann.newest->level_code, 1);
-        QVERIFY(!ann.newest->is_time_trial_game);
+        const player_history_read ann = read_player_history(fixture.file, QStringLiteral("Ann"));
+        QVERIFY(ann.pass.ok());
+        QCOMPARE(ann.history.games_played, 3);
+        QVERIFY(ann.history.has_played_time_trial);
+        QVERIFY(ann.history.newest);
+        QCOMPARE(ann.history.newest->level_code, 1);
+        QVERIFY(!ann.history.newest->is_time_trial_game);
 
-        const player_history nobody = history_of(records, QStringLiteral("Nobody"));
-        QCOMPARE(nobody.games_played, 0);
-        QVERIFY(!nobody.newest);
+        const player_history_read nobody =
+            read_player_history(fixture.file, QStringLiteral("Nobody"));
+        QCOMPARE(nobody.history.games_played, 0);
+        QVERIFY(!nobody.history.newest);
 
+        const std::vector<score_record> records = fixture.file.read().records;
         QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, true), std::vector<int>({400}));
         QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, false), std::vector<int>());
+    }
+
+    void an_unreadable_file_gives_its_reason_to_every_reader() {
+        score_file_fixture fixture;
+        QVERIFY(fixture.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        QVERIFY(!read_player_names(fixture.file).pass.ok());
+        QVERIFY(!read_player_history(fixture.file, QStringLiteral("Ann")).pass.ok());
+    }
+
+    // The file is read in pieces: a line is whole whichever piece its bytes arrive in.
+    void lines_across_the_pieces_of_a_read_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("last");
+        const QByteArray many = [] {
+            QByteArray bytes;
+            for (int i = 0; i < 5000; ++i)
+                bytes += score_line("Player " + QByteArray::number(i), i % 9 - 1, i % 2, i);
+            return bytes;
+        }();
+        QTest::newRow("5000 records, some across the pieces") << many << 5000 << 0 << "Player 4999";
+        // 65535 bytes, then CR at the end of the first piece and LF at the start of the next.
+        QTest::newRow("a line end split between two pieces")
+            << QByteArray(65535, 'x') + "\r\n" + score_line("Ann", 1, false) << 1 << 1 << "Ann";
+        QTest::newRow("a damaged line longer than a piece")
+            << score_line("Ann", 1, false) + QByteArray(200000, ',') + "\r\n" +
+                   score_line("Bob", 2, true)
+            << 2 << 1 << "Bob";
+        QTest::newRow("a record across two pieces, its end missing")
+            << QByteArray(65530, 'x') + "\n" + score_line("Ann", 1, false).chopped(2) << 1 << 1
+            << "Ann";
+    }
+    void lines_across_the_pieces_of_a_read() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, records);
+        QFETCH(int, skipped);
+        QFETCH(QString, last);
+        score_file_fixture fixture;
+        fixture.write(bytes);
+        const score_file_read read = fixture.file.read();
+        QVERIFY(read.ok());
+        QCOMPARE(int(read.records.size()), records);
+        QCOMPARE(read.skipped_lines, skipped);
+        QCOMPARE(read.records.back().player_full_name, last);
     }
 };
 

@@ -20,7 +20,7 @@ namespace {
 // Stands in for the game screen with the quit path every screen has: the close box asks.
 class game_stand_in : public form {
 public:
-    explicit game_stand_in(app_context& context) : form(context, window_names::game) {}
+    explicit game_stand_in(app_context& app) : form(app, window_names::game) {}
 
 protected:
     bool form_query_unload() override {
@@ -31,8 +31,8 @@ protected:
 // A window that may stay open beside the goodbye window; it counts the times it is asked.
 class glossary_stand_in : public form {
 public:
-    glossary_stand_in(app_context& context, int& asked)
-        : form(context, window_names::glossary), asked_(asked) {}
+    glossary_stand_in(app_context& app, int& asked)
+        : form(app, window_names::glossary), asked_(asked) {}
 
 protected:
     bool form_query_unload() override {

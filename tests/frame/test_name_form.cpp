@@ -23,7 +23,7 @@ const QString score_file_name = QStringLiteral("kovra.txt");
 // Stands in for the game screen: it only counts its Loads and leaves without a question.
 class game_stand_in : public form {
 public:
-    game_stand_in(app_context& context, int& loads) : form(context, window_names::game) { ++loads; }
+    game_stand_in(app_context& app, int& loads) : form(app, window_names::game) { ++loads; }
 };
 
 struct sign_in_fixture {
@@ -118,28 +118,12 @@ private slots:
         QCOMPARE(order, expected);
     }
 
-    void the_list_is_in_alphabetical_order_data() {
-        QTest::addColumn<QStringList>("known_players");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("no known players") << QStringList() << QStringList();
-        QTest::newRow("capitals do not sort before small letters")
-            << QStringList{"Zoe", "amy", "Bob"} << QStringList{"amy", "Bob", "Zoe"};
-        QTest::newRow("accented letters sort with their plain letters")
-            << QStringList{"Zoe", "Émile", "Adam"} << QStringList{"Adam", "Émile", "Zoe"};
-        QTest::newRow("a dozen names in no order")
-            << QStringList{"Kim", "ada", "Lou", "Eli", "bo",  "Ivy",
-                           "Cal", "jo",  "Gus", "Dee", "Hal", "fay"}
-            << QStringList{"ada", "bo",  "Cal", "Dee", "Eli", "fay",
-                           "Gus", "Hal", "Ivy", "jo",  "Kim", "Lou"};
-        QTest::newRow("names differing only in case are both listed")
-            << QStringList{"sam lee", "Ann", "Sam Lee"} << QStringList{"Ann", "sam lee", "Sam Lee"};
-    }
+    // The order itself is the core's (test_sign_in_rules); here, the list shows it.
     void the_list_is_in_alphabetical_order() {
-        QFETCH(QStringList, known_players);
-        QFETCH(QStringList, listed);
         sign_in_fixture fixture;
-        name_form* window = fixture.open(known_players);
-        QCOMPARE(list_entries(window->player_name_list), listed);
+        name_form* window = fixture.open({"Zoe", "Émile", "amy", "Bob"});
+        QCOMPARE(list_entries(window->player_name_list),
+                 (QStringList{"amy", "Bob", "Émile", "Zoe"}));
         QVERIFY(window->player_name_list->selectedItems().isEmpty());
     }
 
@@ -164,52 +148,21 @@ private slots:
         QVERIFY(window->ok_button->isEnabled());
     }
 
+    // The name rules themselves are the core's (test_sign_in_rules); here, each way in once.
     void new_player_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("by_enter");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("first_name");
-
-        const QString name = QStringLiteral("Name");
-        const QString name_error = QStringLiteral("Name Error");
-        struct case_row {
-            const char* description;
-            QString typed;
-            QString message;
-            QString title;
-            QString first_name;
-        };
-        const case_row rows[] = {
-            {"empty text", QString(), empty_name_message, name, QString()},
-            {"a text of blanks is a name", QStringLiteral("   "), QString(), QString(), QString()},
-            {"the first known name in other letter case", QStringLiteral("sAM lEE"),
-             name_in_use_message, name_error, QString()},
-            {"a later known name in other letter case", QStringLiteral("ANN"), name_in_use_message,
-             name_error, QString()},
-            {"a known name with one more blank", QStringLiteral("Sam  Lee"), QString(), QString(),
-             QStringLiteral("Sam")},
-            {"a known name with a trailing blank", QStringLiteral("Ann "), QString(), QString(),
-             QStringLiteral("Ann")},
-            {"a name with a double quote", QStringLiteral("Sam \"Ace\" Lee"),
-             name_form::unstorable_name_message(QStringLiteral("\"")), name, QString()},
-            {"three words give the first", QStringLiteral("Mary Jo Smith"), QString(), QString(),
-             QStringLiteral("Mary")},
-            {"a leading blank gives no first name", QStringLiteral(" Mary"), QString(), QString(),
-             QString()},
-            {"letters of other scripts", QStringLiteral("Ирина Éva-Løvén"), QString(), QString(),
-             QStringLiteral("Ирина")},
-            {"a comma is kept", QStringLiteral("Lee, Sam"), QString(), QString(),
-             QStringLiteral("Lee,")},
-        };
-        for (const case_row& row : rows) {
-            for (const bool by_enter : {false, true}) {
-                const QByteArray label =
-                    QByteArray(row.description) + (by_enter ? " (Enter)" : " (OK)");
-                QTest::newRow(label.constData())
-                    << row.typed << by_enter << row.message << row.title << row.first_name;
-            }
-        }
+        QTest::newRow("a new name, by OK")
+            << "Mary Jo Smith" << false << QString() << QString() << "Mary";
+        QTest::newRow("a new name, by Enter")
+            << "Ирина" << true << QString() << QString() << "Ирина";
+        QTest::newRow("a known name in other letter case, by OK")
+            << "sAM lEE" << false << name_in_use_message << "Name Error" << QString();
+        QTest::newRow("an empty box, by Enter")
+            << QString() << true << empty_name_message << "Name" << QString();
     }
     void new_player() {
         QFETCH(QString, typed);
@@ -262,78 +215,28 @@ private slots:
         QCOMPARE(fixture.app.files.read(score_file_name), file);
     }
 
-    void a_pasted_line_break_is_refused() {
+    // What a known player's records give is the core's (test_sign_in_rules); here, the window
+    // reads the player's records from the score file, damaged lines and all.
+    void a_known_player_by_double_click() {
         sign_in_fixture fixture;
-        name_form* window = fixture.open();
-        window->player_name_textbox->setText(QStringLiteral("Sam\nLee"));
-        QTest::keyClick(window->player_name_textbox, Qt::Key_Return);
-        QCOMPARE(fixture.app.messages.shown.size(), 1);
-        QCOMPARE(fixture.app.messages.shown.first().title, QStringLiteral("Name"));
-        QVERIFY(!fixture.app.messages.shown.first().text.contains(QLatin1Char('"')));
-        QCOMPARE(fixture.game_loads, 0);
-    }
-
-    void known_player_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("level_code");
-        QTest::addColumn<bool>("time_trial");
-        QTest::addColumn<int>("games_played");
-        QTest::addColumn<bool>("has_played_time_trial");
-
-        QTest::newRow("newest game a time trial on level five")
-            << score_line("Ann", 1, false) + score_line("Bob", 0, false) +
-                   score_line("Ann", 3, true)
-            << "Ann" << 3 << true << 2 << true;
-        QTest::newRow("three ten-problem games")
-            << score_line("Ben Ray", -1, false) + score_line("Ben Ray", 0, false) +
-                   score_line("Ben Ray", 1, false)
-            << "Ben Ray" << 1 << false << 3 << false;
-        QTest::newRow("a ten-problem game after a time trial")
-            << score_line("Cy", 2, true) + score_line("Cy", 4, false) << "Cy" << 4 << false << 2
-            << true;
-        QTest::newRow("level nine")
-            << score_line("Dee", 7, true) << "Dee" << 7 << true << 1 << true;
-        QTest::newRow("other case and other blanks are other players")
-            << score_line("ann", 5, true) + score_line("Ann", 2, false) +
-                   score_line("Ann ", 6, true)
-            << "Ann" << 2 << false << 1 << false;
-        QTest::newRow("damaged lines are passed over")
-            << score_line("Eve", 2, true) + "\"Eve\",\"03-05-2000\",x,#FALSE#,1\r\n" +
-                   score_line("Eve", 4, false) + "garbage\r\n"
-            << "Eve" << 4 << false << 2 << true;
-        QTest::newRow("a level the game does not have keeps level one")
-            << score_line("Fay", 12, true) << "Fay" << -1 << true << 1 << true;
-        QTest::newRow("no record of the player keeps the start values")
-            << score_line("Gus", 3, true) << "Hal" << -1 << false << 0 << false;
-    }
-    void known_player() {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, chosen);
-        QFETCH(int, level_code);
-        QFETCH(bool, time_trial);
-        QFETCH(int, games_played);
-        QFETCH(bool, has_played_time_trial);
-        sign_in_fixture fixture;
+        const QByteArray file =
+            score_line("Ann", 1, false) + "garbage\r\n" + score_line("Bob", 0, false) +
+            "\"Ann\",\"03-05-2000\",x,#FALSE#,1\r\n" + score_line("Ann", 3, true);
         fixture.app.files.write(score_file_name, file);
-        name_form* window = fixture.open({chosen, QStringLiteral("Zed")});
-        QListWidget* list = window->player_name_list;
-        const int row = list_entries(list).indexOf(chosen);
-        double_click_entry(list, row);
+        name_form* window = fixture.open({QStringLiteral("Bob"), QStringLiteral("Ann")});
+        double_click_entry(window->player_name_list, 0);
 
         QVERIFY(fixture.signed_in());
         QVERIFY(fixture.app.messages.shown.isEmpty());
         QCOMPARE(fixture.app.sound.played, QStringList{click_cue});
         const shared_state& state = fixture.app.state;
-        QCOMPARE(state.player_full_name, chosen);
-        QCOMPARE(state.player_first_name, chosen.section(QLatin1Char(' '), 0, 0));
-        QCOMPARE(state.level_code, level_code);
-        QCOMPARE(state.is_time_trial_game, time_trial);
-        QCOMPARE(state.is_ten_problem_game, !time_trial);
-        QCOMPARE(state.game_kind, int(time_trial ? time_trial_game : ten_problem_game));
-        QVERIFY(!state.is_combat_game);
-        QCOMPARE(state.games_played, games_played);
-        QCOMPARE(state.has_played_time_trial, has_played_time_trial);
+        QCOMPARE(state.player_full_name, QStringLiteral("Ann"));
+        QCOMPARE(state.player_first_name, QStringLiteral("Ann"));
+        QCOMPARE(state.level_code, 3);
+        QVERIFY(state.is_time_trial_game && !state.is_ten_problem_game);
+        QCOMPARE(state.game_kind, int(time_trial_game));
+        QCOMPARE(state.games_played, 2);
+        QVERIFY(state.has_played_time_trial);
         QCOMPARE(fixture.app.files.read(score_file_name), file);
     }
 

@@ -70,6 +70,18 @@ private slots:
         QVERIFY(fixture.app.messages.shown.isEmpty());
     }
 
+    void the_chalk_texts() {
+        if (large_fonts())
+            QSKIP("needs the normal font size");
+        splash_fixture fixture;
+        startup_form* splash = fixture.start();
+        QVERIFY(splash);
+        QCOMPARE(splash->Label4->text(), QStringLiteral("Brevander Software's"));
+        QCOMPARE(splash->Label1->text(), QStringLiteral("Corvanta"));
+        // The project's version, from the build.
+        QCOMPARE(splash->Label5->text(), QStringLiteral("Version 3.0"));
+    }
+
     void known_players_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QStringList>("names");

@@ -8,6 +8,7 @@
 #include "harness/test_app.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QTest>
 
 namespace corvanta {
@@ -66,6 +67,16 @@ public:
 
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
+    // A key as a player presses it: to the control that has the focus, released on the one that
+    // has the focus then.
+    void press(Qt::Key key) {
+        const auto focused = [this]() -> QWidget* {
+            return game->focusWidget() ? game->focusWidget() : game;
+        };
+        QTest::keyPress(focused(), key);
+        QTest::keyRelease(focused(), key);
+    }
+
     // Both clocks, 0.1 s after the last tick.
     void tick() {
         now += 0.1;
@@ -87,6 +98,22 @@ public:
         script_problem(k, right_square);
         click(game->start_image);
         reveal();
+    }
+
+    // Ticks every box the number has, and with `wrong` first the first box it has not.
+    void classify(bool wrong) {
+        const number_properties& has = game->session().properties();
+        const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
+                                                            has.composite, has.cube, has.square};
+        for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
+            for (property_box box : all_property_boxes) {
+                if (flags[static_cast<std::size_t>(box)] == (pass == 1)) {
+                    click(game->property_checkbox(box));
+                    if (pass == 0)
+                        break;
+                }
+            }
+        }
     }
 
     // The answer square that holds the answer.

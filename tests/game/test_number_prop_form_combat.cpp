@@ -17,14 +17,6 @@ namespace {
 const QColor black(0, 0, 0);
 const QColor locked_out_grey(224, 224, 224);
 
-// A key as a player presses it: to the control that has the focus, released there afterwards.
-void press_key(number_prop_form& game, Qt::Key key) {
-    QWidget* focused = game.focusWidget() ? game.focusWidget() : &game;
-    QTest::keyPress(focused, key);
-    QWidget* released = game.focusWidget() ? game.focusWidget() : &game;
-    QTest::keyRelease(released, key);
-}
-
 QList<QColor> player_colours(const number_prop_form& game) {
     return {back_color(*game.q_player_label), back_color(*game.q_player_score_label),
             back_color(*game.p_player_label), back_color(*game.p_player_score_label)};
@@ -83,7 +75,7 @@ private slots:
         game_screen_fixture screen(4, combat_game);
         number_prop_form* game = screen.open();
         screen.start_problem(18, 2);
-        press_key(*game, Qt::Key_Q);
+        screen.press(Qt::Key_Q);
         screen.click(game->puzzle_square[1]);
         QCOMPARE(game->q_player_score_label->text(), QStringLiteral("Score -1"));
         QCOMPARE(game->time_bonus->text(), QStringLiteral("Q's Score  -1"));
@@ -97,9 +89,9 @@ private slots:
         QCOMPARE(game->average_score_label->text(), QStringLiteral("Steal Time 10"));
 
         // Q is locked out of this problem; P steals, and misses too.
-        press_key(*game, Qt::Key_Q);
+        screen.press(Qt::Key_Q);
         QVERIFY(!game->session().has_turn(combat_player::q));
-        press_key(*game, Qt::Key_P);
+        screen.press(Qt::Key_P);
         QVERIFY(game->session().has_turn(combat_player::p));
         screen.app.sound.played.clear();
         screen.click(game->puzzle_square[3]);
@@ -135,8 +127,8 @@ private slots:
         QVERIFY(game->puzzle_square_yellow_combat->isVisible());
         QVERIFY(!game->q_combat_instructions_label->isVisible());
         QCOMPARE(player_colours(*game), QList<QColor>(4, locked_out_grey));
-        press_key(*game, Qt::Key_P);
-        press_key(*game, Qt::Key_Q);
+        screen.press(Qt::Key_P);
+        screen.press(Qt::Key_Q);
         QCOMPARE(game->session().buzz_count(), 0);
         QCOMPARE(game->time_bonus->text(), QStringLiteral("Q's Score  0"));
         QCOMPARE(game->total_game_score_label->text(), QStringLiteral("P's Score  0"));
@@ -149,7 +141,7 @@ private slots:
         number_prop_form* game = screen.open();
         screen.start_problem(18);
         QVERIFY(!game->answer_textbox->isVisible());
-        press_key(*game, Qt::Key_P);
+        screen.press(Qt::Key_P);
         QCOMPARE(game->instruction_label->text(),
                  QStringLiteral("Player P please type in the correct answer."));
         QVERIFY(game->answer_textbox->isVisible() && game->answer_textbox->isEnabled());
@@ -164,7 +156,7 @@ private slots:
         QCOMPARE(game->focusWidget(), game->skip_problem_command);
 
         // Q steals: the Q released in the box empties P's wrong answer, which enables OK.
-        press_key(*game, Qt::Key_Q);
+        screen.press(Qt::Key_Q);
         QCOMPARE(game->focusWidget(), game->answer_textbox);
         QCOMPARE(game->answer_textbox->text(), QString());
         QCOMPARE(back_color(*game->answer_textbox), QColor(255, 255, 255));
@@ -210,10 +202,10 @@ private slots:
             screen.start_problem(10 + problem, 3);
             if (problem == 2) {
                 // P buzzes first, misses and goes below zero; Q steals.
-                press_key(*game, Qt::Key_P);
+                screen.press(Qt::Key_P);
                 screen.click(game->puzzle_square[1]);
             }
-            press_key(*game, Qt::Key_Q);
+            screen.press(Qt::Key_Q);
             screen.click(screen.right_square());
             screen.tick();
         }
@@ -254,7 +246,7 @@ private slots:
         QCOMPARE(game->time_bonus->text(), QStringLiteral("Q's Score  0"));
         QCOMPARE(game->total_game_score_label->text(), QStringLiteral("P's Score  0"));
         QVERIFY(!game->advanced_game_over->isVisible());
-        press_key(*game, Qt::Key_P);
+        screen.press(Qt::Key_P);
         QVERIFY(game->session().has_turn(combat_player::p));
         QCOMPARE(screen.app.files.read(QStringLiteral("kovra.txt")), scores);
     }

@@ -154,56 +154,24 @@ private slots:
         QVERIFY(fixture.app.messages.shown.isEmpty());
     }
 
-    void game_kind_rules_data() {
-        QTest::addColumn<bool>("combat");
-        QTest::addColumn<bool>("time_trial");
-        QTest::addColumn<bool>("ten_problem");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("checked");
-        QTest::addColumn<bool>("ten_problem_after");
-        QTest::newRow("time trial, whatever the ten-problem flag holds")
-            << false << true << true << "Time Trial Game"
-            << "Time_Trial_Menu" << true;
-        QTest::newRow("time trial with the ten-problem flag clear")
-            << false << true << false << "Time Trial Game"
-            << "Time_Trial_Menu" << false;
-        QTest::newRow("neither flag: the ten-problem game is set")
-            << false << false << false << "Ten Problem Game"
-            << "Ten_Problem_Game_Menu" << true;
-        QTest::newRow("Combat! wins over a time-trial flag")
-            << true << true << false << "Combat Game"
-            << "combat_menu" << false;
-    }
-    void game_kind_rules() {
-        QFETCH(bool, combat);
-        QFETCH(bool, time_trial);
-        QFETCH(bool, ten_problem);
-        QFETCH(QString, name);
-        QFETCH(QString, checked);
-        QFETCH(bool, ten_problem_after);
+    // The rule is the core's (test_game_screen_rules); here, the ticked item and the caption.
+    void the_settled_game_kind_is_ticked_and_named() {
         game_fixture fixture;
         shared_state& state = fixture.app.state;
         state.level_code = 7;
-        state.is_combat_game = combat;
-        state.is_time_trial_game = time_trial;
-        state.is_ten_problem_game = ten_problem;
-        state.game_kind = 0;
+        state.is_time_trial_game = true;
+        state.is_ten_problem_game = false;
         number_prop_form* game = fixture.open();
         QVERIFY(game);
-
-        QCOMPARE(state.game_kind_name, name);
-        QCOMPARE(state.is_ten_problem_game, ten_problem_after);
-        QCOMPARE(state.is_time_trial_game, time_trial);
-        QCOMPARE(state.is_combat_game, combat);
-        QCOMPARE(state.game_kind, 0);
         QStringList ticks;
         for (const QAction* item :
              {game->Ten_Problem_Game_Menu, game->Time_Trial_Menu, game->combat_menu}) {
             if (item->isChecked())
                 ticks.append(item->objectName());
         }
-        QCOMPARE(ticks, QStringList{checked});
-        QVERIFY(game->windowTitle().endsWith(blanks(26) + name));
+        QCOMPARE(ticks, QStringList{"Time_Trial_Menu"});
+        QCOMPARE(state.game_kind_name, QStringLiteral("Time Trial Game"));
+        QVERIFY(game->windowTitle().endsWith(blanks(26) + QStringLiteral("Time Trial Game")));
     }
 
     void caption_and_labels_on_level_three() {
@@ -221,24 +189,10 @@ private slots:
                  game->advanced_well_done_label->sizeHint());
     }
 
-    void time_trial_hint_data() {
-        QTest::addColumn<bool>("has_played_time_trial");
-        QTest::addColumn<int>("games_played");
-        QTest::addColumn<bool>("hint");
-        QTest::addColumn<int>("games_played_after");
-        QTest::newRow("three games, never a time trial: the hint") << false << 3 << true << 4;
-        QTest::newRow("two games: no hint yet") << false << 2 << false << 2;
-        QTest::newRow("four games: too late for the hint") << false << 4 << false << 4;
-        QTest::newRow("has played a time trial") << true << 3 << false << 3;
-    }
-    void time_trial_hint() {
-        QFETCH(bool, has_played_time_trial);
-        QFETCH(int, games_played);
-        QFETCH(bool, hint);
-        QFETCH(int, games_played_after);
+    // When the hint is due is the core's (test_game_screen_rules); here, the box and its once.
+    void the_time_trial_hint() {
         game_fixture fixture;
-        fixture.app.state.has_played_time_trial = has_played_time_trial;
-        fixture.app.state.games_played = games_played;
+        fixture.app.state.games_played = 3;
         fixture.app.state.is_time_trial_game = true;
         bool screen_visible_under_the_box = true;
         fixture.app.messages.on_show = [&fixture,
@@ -248,11 +202,7 @@ private slots:
         };
         number_prop_form* game = fixture.open();
         QVERIFY(game);
-        QCOMPARE(fixture.app.state.games_played, games_played_after);
-        if (!hint) {
-            QVERIFY(fixture.app.messages.shown.isEmpty());
-            return;
-        }
+        QCOMPARE(fixture.app.state.games_played, 4);
         QCOMPARE(fixture.app.messages.shown.size(), 1);
         const shown_message& box = fixture.app.messages.shown.first();
         QCOMPARE(box.text, QStringLiteral("You haven't tried playing the time-trial game yet.  "
@@ -542,30 +492,6 @@ private slots:
         QCOMPARE(game->def_menu[16]->text(), QStringLiteral("Two-digit Numbers"));
         QCOMPARE(game->help_menu->actions().last(), game->about_menu);
         QCOMPARE(game->about_menu->text(), QStringLiteral("About Corvanta"));
-    }
-
-    void help_items_show_their_topic_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("topic");
-        QTest::newRow("Scoring") << "scoring_menu" << 17;
-        QTest::newRow("Combat! instructions") << "combat_game_instructions_menu" << 21;
-        QTest::newRow("Why Play?") << "why_play_menu" << 18;
-        QTest::newRow("Benchmark Numbers") << "Benchmark_menu" << 19;
-        QTest::newRow("tips") << "suggestions_menu" << 20;
-        QTest::newRow("glossary: Cubes") << "def_menu_4" << 4;
-        QTest::newRow("glossary: Two-digit Numbers") << "def_menu_16" << 16;
-    }
-    void help_items_show_their_topic() {
-        QFETCH(QString, item);
-        QFETCH(int, topic);
-        game_fixture fixture;
-        number_prop_form* game = fixture.open();
-        QVERIFY(game);
-        auto* action = game->findChild<QAction*>(item);
-        QVERIFY2(action, qPrintable(item));
-        action->trigger();
-        QCOMPARE(fixture.app.state.topic_index, topic);
-        QVERIFY(fixture.app.registry.is_loaded(window_names::game));
     }
 
     void leaving_the_screen_data() {

@@ -1,7 +1,11 @@
 // The game screen's menus chosen as a player chooses them: the level and the game kind restart
-// the game, Combat! is refused on the levels that do not offer it, and the Sound and Flask
-// Graphiics switches act on the running game.
+// the game, Combat! is refused on the levels that do not offer it, the Sound and Flask Graphiics
+// switches act on the running game, and Help opens the glossary and the about window over it.
 #include "game_screen_fixture.h"
+
+#include "frame/about_form.h"
+#include "frame/definitions_form.h"
+#include "platform/controls.h"
 
 #include <QAction>
 #include <QPointer>
@@ -178,6 +182,71 @@ private slots:
         screen.click(screen.right_square());
         screen.tick();
         QCOMPARE(game->total_game_score_label->text(), QStringLiteral("Total Score  50"));
+    }
+
+    void help_items_open_their_window_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("topic"); // 0: the about window
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Scoring") << "scoring_menu" << 17 << "Scoring"
+                                 << "Scoring";
+        QTest::newRow("Combat! Game Instructions")
+            << "combat_game_instructions_menu" << 21 << "Combat! Game Instructions"
+            << "Combat! Game Instructions";
+        QTest::newRow("Why Play?") << "why_play_menu" << 18 << "Why Play?"
+                                   << "Why Play?";
+        QTest::newRow("Benchmark Numbers") << "Benchmark_menu" << 19 << "Benchmark Numbers"
+                                           << "Benchmark Numbers";
+        QTest::newRow("Game Tips and Strategies opens the hints")
+            << "suggestions_menu" << 20 << "Hints and Strategies"
+            << "Hints and Strategies";
+        QTest::newRow("Glossary, Cubes") << "def_menu_4" << 4 << "Glossary"
+                                         << "Cubes";
+        QTest::newRow("Glossary, Non-Prime Numbers") << "def_menu_9" << 9 << "Glossary"
+                                                     << "Non-prime Numbers";
+        QTest::newRow("Glossary, One-digit Counting Numbers") << "def_menu_11" << 11 << "Glossary"
+                                                              << "One-digit Counting Number";
+        QTest::newRow("Glossary, Two-digit Numbers") << "def_menu_16" << 16 << "Glossary"
+                                                     << "Two-digit Numbers";
+        QTest::newRow("About Corvanta") << "about_menu" << 0 << ""
+                                        << "";
+    }
+    // The windows are modeless: the problem, its clocks and the switches stay as they were.
+    void help_items_open_their_window() {
+        QFETCH(QString, item);
+        QFETCH(int, topic);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        game_screen_fixture screen(2, combat_game);
+        number_prop_form* game = screen.open();
+        screen.start_problem(18);
+        screen.press(Qt::Key_Q);
+        const QString clock = game->average_score_label->text();
+        choose(screen, item);
+
+        QCOMPARE(screen.game, game);
+        QVERIFY(game->Timer1.isActive() && game->Timer2.isActive());
+        QVERIFY(game->session().has_turn(combat_player::q));
+        QCOMPARE(screen.app.state.level_code, 2);
+        QVERIFY(screen.app.state.is_combat_game);
+        QVERIFY(screen.app.state.sound_on);
+        if (topic == 0) {
+            auto* about = screen.app.registry.find_as<about_form>(window_names::about);
+            QVERIFY(about && about->isVisible());
+            QVERIFY(!screen.app.registry.is_loaded(window_names::glossary));
+            // Chosen again, it is the same window.
+            choose(screen, item);
+            QCOMPARE(screen.app.registry.find_as<about_form>(window_names::about), about);
+        } else {
+            auto* glossary = screen.app.registry.find_as<definitions_form>(window_names::glossary);
+            QVERIFY(glossary && glossary->isVisible());
+            QCOMPARE(screen.app.state.topic_index, topic);
+            QCOMPARE(glossary->windowTitle(), caption);
+            QCOMPARE(glossary->definition_label->text(), title);
+        }
+        screen.wait(1.0);
+        QVERIFY(game->average_score_label->text() != clock);
     }
 
     // Every cue and beep asks the switch when it is due.

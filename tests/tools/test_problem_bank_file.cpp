@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), qsizetype(problem_bank::max_records));
         QCOMPARE(bytes.count('\n'), qsizetype(problem_bank::max_records));
         QVERIFY(bytes.endsWith("\r\n"));
-        // Plain ASCII reads the same in the game's UTF-8 and in the old Windows code page.
+        // Plain ASCII reads the same in the game's UTF-8 and in Windows-1252.
         for (const char c : bytes)
             QVERIFY(static_cast<unsigned char>(c) < 0x80);
     }

@@ -501,28 +501,28 @@ void add_pairs(catalogue& out, const std::vector<named_number>& named) {
         // A sum of the same thing twice, or of two wordings of one number, reads as a trick.
         if (a.meaning == b.meaning || a.phrase == b.phrase)
             return;
-        std::vector<std::string> parts = {a.meaning};
+        std::vector<std::string> meanings = {a.meaning};
         if (b.difficulty > 0)
-            parts.push_back(b.meaning);
+            meanings.push_back(b.meaning);
         const int top = std::max(a.top, b.top);
         const int difficulty = std::max(a.difficulty, b.difficulty) + (b.difficulty > 0 ? 1 : 0);
         const std::string family = b.difficulty > 0 ? "pair" : "pair with a number";
         out.add("the sum of " + a.phrase + " and " + b.phrase, a.value + b.value, top, difficulty,
-                family + " sum", meaning("sum", a, b), parts);
+                family + " sum", meaning("sum", a, b), meanings);
         if (a.value > 1 && b.value > 1)
             out.add("the product of " + a.phrase + " and " + b.phrase, a.value * b.value, top,
-                    difficulty, family + " product", meaning("product", a, b), parts);
+                    difficulty, family + " product", meaning("product", a, b), meanings);
         if (a.value >= b.value) {
             const bool distance = pick_of_two(a.phrase, b.phrase);
             out.add((distance ? "the distance between " : "the difference between ") + a.phrase +
                         " and " + b.phrase,
                     a.value - b.value, top, difficulty, family + " difference",
-                    meaning("difference", a, b), parts);
+                    meaning("difference", a, b), meanings);
         }
         if (a.value > b.value && b.value >= 2)
             out.add("the remainder when " + a.phrase + " is divided by " + b.phrase,
                     a.value % b.value, top, difficulty + 1, family + " remainder",
-                    meaning("remainder", a, b), parts);
+                    meaning("remainder", a, b), meanings);
     };
     for (std::size_t i = 0; i < parts.size(); ++i) {
         for (std::size_t j = 0; j < parts.size(); ++j) {
