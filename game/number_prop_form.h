@@ -3,9 +3,10 @@
 // effects. Its source is split by concern: number_prop_form.cpp (construction, closing, timers),
 // number_prop_form_design.cpp (the design of every control and menu, written once),
 // number_prop_form_load.cpp (the Load that sets up one game and reads the problem bank),
-// number_prop_form_play.cpp (the handlers of the start button, the squares, the boxes and the
-// typed answer), number_prop_form_show.cpp (the view on the controls), number_prop_form_effects.cpp
-// (cues, the score record, the scores screen) and number_prop_form_menus.cpp (the menu handlers).
+// number_prop_form_play.cpp (the handlers of the start button, the squares, the boxes, the typed
+// answer, the Combat! buzzer, Skip and the players' labels), number_prop_form_show.cpp (the view
+// on the controls), number_prop_form_effects.cpp (cues, the score record, the moves to the scores
+// screen and to a new game) and number_prop_form_menus.cpp (the menu handlers).
 #pragma once
 
 #include "core/game_session.h"
