@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/picture_cache.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
 #include "platform/shared_module.h"
@@ -29,7 +30,8 @@ int main(int argc, char* argv[]) {
     corvanta::system_clock clock;
     corvanta::standard_random random;
     corvanta::picture_cache pictures;
-    corvanta::platform_services platform{sound, messages, clock, random, pictures};
+    corvanta::qt_printer printer;
+    corvanta::platform_services platform{sound, messages, clock, random, pictures, printer};
     corvanta::shared_module module(sound);
     corvanta::shared_state state;
     corvanta::window_registry registry(state);

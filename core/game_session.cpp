@@ -1,5 +1,7 @@
 #include "core/game_session.h"
 
+#include "core/level_table.h"
+
 namespace corvanta {
 
 game_setup game_setup_of(const shared_state& state, problem_bank bank) {
@@ -18,7 +20,9 @@ game_setup game_setup_of(const shared_state& state, problem_bank bank) {
 }
 
 game_session::game_session(game_setup setup, chance& source)
-    : setup_(std::move(setup)), source_(source) {
+    : setup_(std::move(setup)), source_(source),
+      answer_time_limit_(answer_time_limit(setup_.level_code)),
+      steal_time_limit_(steal_time_limit(setup_.level_code)) {
     // The screen as the Load leaves it: the start button waits, the status bar is empty.
     view_.bottle_shown = setup_.flask_graphics_on;
     // The flask squares appear with the first problem; the answer squares wait, clickable,

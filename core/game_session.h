@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/chance.h"
+#include "core/combat.h"
 #include "core/game_effects.h"
 #include "core/game_view.h"
 #include "core/number_facts.h"
@@ -57,7 +58,7 @@ public:
     game_effects timer2_tick(float now);
 
     // The question square (0) and the answer squares (1 to 5).
-    game_effects square_click(int index);
+    game_effects square_click(int index, float now);
     void square_down(int index);
     void square_move(int index, double x, double y);
 
@@ -66,10 +67,17 @@ public:
 
     // The typed answer: the player's edits, Enter, OK, ERASE, and the release of a key in it.
     game_effects answer_edited(const QString& text);
-    game_effects answer_enter();
-    game_effects ok_click();
+    game_effects answer_enter(float now);
+    game_effects ok_click(float now);
     game_effects erase_click();
     game_effects answer_key_release(bool p_or_q_key);
+
+    // Combat!: a character typed anywhere on the screen while the buzzer is live (the window's
+    // key preview), the buzz of a player, the Skip button and the clicks on the players' labels.
+    game_effects key_press(QChar typed, float now);
+    game_effects buzz(combat_player player, float now);
+    game_effects skip_click();
+    game_effects player_label_click();
 
     // The flask switch of the Settings menu: the picture shows or hides at once.
     void set_flask_graphics(bool on);
@@ -93,6 +101,10 @@ public:
     int time_used() const { return time_used_; }
     int total_score() const { return total_score_; }
     int game_over_ticks() const { return game_over_ticks_; }
+    int score_of(combat_player player) const { return scores_.of(player); }
+    bool has_turn(combat_player player) const { return has_turn_[seat_index(player)]; }
+    int buzz_count() const { return buzz_count_; }
+    bool steal_running() const { return steal_running_; }
     const game_setup& setup() const { return setup_; }
 
 private:
@@ -115,7 +127,7 @@ private:
     // game_session_answers.cpp
     void solve_problem();
     void wrong_try_captions();
-    void submit_typed_answer(game_effects& effects);
+    void submit_typed_answer(float now, game_effects& effects);
     void set_answer_text(const QString& text);
     void answer_change();
 
@@ -127,13 +139,25 @@ private:
 
     // game_session_combat.cpp: what only a Combat! game does, at the places where it runs.
     void reset_combat_controls();
-    void combat_animation_end();
+    void combat_animation_end(game_effects& effects);
     void combat_right_answer();
-    void combat_wrong_answer(game_effects& effects);
+    void combat_wrong_answer(float now, game_effects& effects);
     void combat_end_of_game();
     void hide_combat_controls();
     bool steal_clock(float now, game_effects& effects);
     void answer_clock(float now, game_effects& effects);
+    // The shared steps of the Combat! handlers.
+    void show_next_problem_button();
+    void reveal_combat_answer(game_effects& effects);
+    void lock_out_waiting_players();
+    void offer_steal(combat_player player, float now, game_effects& effects);
+    void change_score(combat_player player, int by);
+    // A turn that ended badly: the point lost, the labels grey, the squares closed.
+    void lose_turn(combat_player player);
+    // The player who has the turn, if any.
+    std::optional<combat_player> turn_holder() const;
+    player_view& seat(combat_player player);
+    static std::size_t seat_index(combat_player player) { return static_cast<std::size_t>(player); }
 
     game_setup setup_;
     chance& source_;
@@ -161,12 +185,14 @@ private:
     int game_over_ticks_ = 0;
 
     // Combat!
-    int p_score_ = 0;
-    int q_score_ = 0;
-    bool p_has_turn_ = false;
-    bool q_has_turn_ = false;
+    int answer_time_limit_ = 0;
+    int steal_time_limit_ = 0;
+    combat_scores scores_;
+    std::array<bool, 2> has_turn_{}; // by seat: Q, P
     int buzz_count_ = 0;
+    float buzz_time_ = 0;
     bool steal_running_ = false;
+    float steal_start_time_ = 0;
 };
 
 } // namespace corvanta

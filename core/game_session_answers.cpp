@@ -14,7 +14,7 @@ const QString next_problem_instruction = QStringLiteral("Please click on next pr
 
 } // namespace
 
-game_effects game_session::square_click(int index) {
+game_effects game_session::square_click(int index, float now) {
     game_effects effects;
     if (index < 0 || index >= static_cast<int>(view_.squares.size()))
         return effects;
@@ -50,7 +50,7 @@ game_effects game_session::square_click(int index) {
     }
 
     if (setup_.is_combat_game)
-        combat_wrong_answer(effects);
+        combat_wrong_answer(now, effects);
     problem_max_score_ = halved(problem_max_score_);
     if (!setup_.is_combat_game)
         wrong_try_captions();
@@ -95,16 +95,16 @@ game_effects game_session::answer_edited(const QString& text) {
     return {};
 }
 
-game_effects game_session::answer_enter() {
+game_effects game_session::answer_enter(float now) {
     game_effects effects;
-    submit_typed_answer(effects);
+    submit_typed_answer(now, effects);
     return effects;
 }
 
-game_effects game_session::ok_click() {
+game_effects game_session::ok_click(float now) {
     game_effects effects;
     if (view_.answer_buttons_enabled)
-        submit_typed_answer(effects);
+        submit_typed_answer(now, effects);
     return effects;
 }
 
@@ -124,7 +124,7 @@ game_effects game_session::answer_key_release(bool p_or_q_key) {
     return {};
 }
 
-void game_session::submit_typed_answer(game_effects& effects) {
+void game_session::submit_typed_answer(float now, game_effects& effects) {
     // One submission per problem: the box takes no more once it is disabled.
     if (!view_.answer_box_shown || !view_.answer_box_enabled)
         return;
@@ -149,7 +149,7 @@ void game_session::submit_typed_answer(game_effects& effects) {
                               true};
     }
     if (setup_.is_combat_game)
-        combat_wrong_answer(effects);
+        combat_wrong_answer(now, effects);
     problem_max_score_ = 0;
     if (!setup_.is_combat_game)
         wrong_try_captions();

@@ -56,7 +56,8 @@ game_effects game_session::start_click(float now) {
     if (setup_.flask_graphics_on)
         view_.bottle_shown = true;
     view_.chalk_board_shown = false;
-    flask_running_ = true;
+    if (!scores_.won())
+        flask_running_ = true;
     return effects;
 }
 

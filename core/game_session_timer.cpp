@@ -75,7 +75,7 @@ void game_session::end_animation(float now, game_effects& effects) {
     flask_running_ = false;
     view_.instruction.caption = QStringLiteral("Please click on the correct answer.");
     if (setup_.is_combat_game)
-        combat_animation_end();
+        combat_animation_end(effects);
 
     const int level = setup_.level_code;
     if (level < 1) {
@@ -170,7 +170,7 @@ bool game_session::end_of_game_test() const {
         return time_used_ >= setup_.time_trial_seconds ||
                problem_number_ >= most_time_trial_problems;
     case combat_game:
-        return p_score_ == 5 || q_score_ == 5;
+        return scores_.won();
     default:
         return false;
     }

@@ -97,8 +97,7 @@ std::optional<long long> parse_rounded(QByteArrayView field) {
     // from_chars reads the decimal form whatever the locale, but takes no plus sign.
     const QByteArrayView unsigned_part = field.startsWith('+') ? field.sliced(1) : field;
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(unsigned_part.begin(), unsigned_part.end(), value);
+    const auto [end, error] = std::from_chars(unsigned_part.begin(), unsigned_part.end(), value);
     if (end != unsigned_part.end() ||
         (error != std::errc() && error != std::errc::result_out_of_range))
         return std::nullopt;
@@ -186,20 +185,31 @@ std::optional<score_record> parse_score_line(QByteArrayView line) {
     return record;
 }
 
-score_pass read_score_records(QIODevice& device,
-                              const std::function<void(const score_record&)>& take) {
-    score_pass pass;
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
+                         int* too_long_lines) {
     line_reader lines(device, score_line_limit);
     line_reader::line line;
     while (lines.next(line)) {
-        if (line.too_long)
-            ++pass.skipped_lines;
-        else if (auto record = parse_score_line(line.bytes))
-            take(*record);
-        else if (!line.bytes.trimmed().isEmpty())
-            ++pass.skipped_lines;
+        if (!line.too_long)
+            take(line.bytes);
+        else if (too_long_lines != nullptr)
+            ++*too_long_lines;
     }
-    pass.error = lines.error();
+    return lines.error();
+}
+
+score_pass read_score_records(QIODevice& device,
+                              const std::function<void(const score_record&)>& take) {
+    score_pass pass;
+    pass.error = read_score_lines(
+        device,
+        [&](QByteArrayView line) {
+            if (auto record = parse_score_line(line))
+                take(*record);
+            else if (!line.trimmed().isEmpty())
+                ++pass.skipped_lines;
+        },
+        &pass.skipped_lines);
     return pass;
 }
 
@@ -236,6 +246,13 @@ score_pass score_file::read_each(const std::function<void(const score_record&)>&
     if (const QString reason = open_for_reading(file); !reason.isEmpty())
         return score_pass{0, reason};
     return read_score_records(file, take);
+}
+
+QString score_file::read_each_line(const std::function<void(QByteArrayView)>& take) const {
+    QFile file;
+    if (const QString reason = open_for_reading(file); !reason.isEmpty())
+        return reason;
+    return read_score_lines(file, take);
 }
 
 score_file_read score_file::read() const {

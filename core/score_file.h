@@ -53,8 +53,14 @@ struct score_pass {
 };
 
 // The one pass of every reader: reads `device` (open for reading) line by line (line_reader:
-// CR LF, LF or CR alone, a leading byte order mark dropped, lines beyond score_line_limit
-// damaged) and hands each record to `take`. It holds a piece and a line, never the whole file.
+// CR LF, LF or CR alone, a leading byte order mark dropped) and hands each line to `take`. A
+// line beyond score_line_limit is damaged: it is passed over and counted in `too_long_lines`.
+// It holds a piece of the file and a line, never the whole contents. Returns the reason the
+// device could not be read to its end; empty when it was.
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
+                         int* too_long_lines = nullptr);
+
+// That pass with each line read as a record; the records go to `take`.
 score_pass read_score_records(QIODevice& device,
                               const std::function<void(const score_record&)>& take);
 
@@ -103,6 +109,8 @@ public:
     // One pass over the records (read_score_records); a file that cannot be opened gives the
     // reason as the pass's error.
     score_pass read_each(const std::function<void(const score_record&)>& take) const;
+    // The same pass over the lines, for a reader that parses only the lines it wants.
+    QString read_each_line(const std::function<void(QByteArrayView)>& take) const;
     // Every record at once, for a reader that needs them all.
     score_file_read read() const;
 

@@ -47,7 +47,9 @@ form* window_registry::load(const QString& name) {
         return nullptr;
     form* window = (*make)();
     loaded_.append(window);
+    ++loads_running_;
     window->form_load();
+    --loads_running_;
     if (ended_)
         return nullptr;
     return find(name) == window ? window : nullptr;
@@ -86,8 +88,9 @@ void window_registry::forget(form* window) {
 
 void window_registry::delete_closed_windows() {
     // A handler of the closed window may still be on the stack below a nested event loop (a
-    // message box shown by the next window's Load): wait until the outermost loop runs again.
-    if (QThread::currentThread()->loopLevel() > 1) {
+    // message box shown by the next window's Load, or a Load that lets the loop run while it
+    // waits): wait until the outermost loop runs again and no Load is under way.
+    if (QThread::currentThread()->loopLevel() > 1 || loads_running_ > 0) {
         QTimer::singleShot(50, &timer_owner_, [this] { delete_closed_windows(); });
         return;
     }

@@ -65,6 +65,7 @@ private:
     QList<QPointer<form>> loaded_;
     // Closed windows wait here until no handler of theirs can still be running.
     QList<QPointer<form>> closed_;
+    int loads_running_ = 0;
     QObject timer_owner_;
     bool ended_ = false;
     std::function<void()> quit_;

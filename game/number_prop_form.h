@@ -3,9 +3,10 @@
 // effects. Its source is split by concern: number_prop_form.cpp (construction, closing, timers),
 // number_prop_form_design.cpp (the design of every control and menu, written once),
 // number_prop_form_load.cpp (the Load that sets up one game and reads the problem bank),
-// number_prop_form_play.cpp (the handlers of the start button, the squares, the boxes and the
-// typed answer), number_prop_form_show.cpp (the view on the controls), number_prop_form_effects.cpp
-// (cues, the score record, the scores screen) and number_prop_form_menus.cpp (the menu handlers).
+// number_prop_form_play.cpp (the handlers of the start button, the squares, the boxes, the typed
+// answer, the Combat! buzzer, Skip and the players' labels), number_prop_form_show.cpp (the view
+// on the controls), number_prop_form_effects.cpp (cues, the score record, the moves to the scores
+// screen and to a new game) and number_prop_form_menus.cpp (the menu handlers).
 #pragma once
 
 #include "core/game_session.h"
@@ -57,12 +58,23 @@ public:
     void answer_textbox_change(const QString& typed);
     void answer_textbox_enter();
     void answer_textbox_key_up(int key);
+    // Combat!: the window's KeyPress (the buzzer), the Skip button and the players' labels.
+    void form_key_press(QChar typed);
+    void skip_problem_command_click();
+    void player_label_click();
 
     // The game being played; there is one from the end of the Load on.
     game_session& session() { return *session_; }
     // The property box of the game's box order.
     QCheckBox* property_checkbox(property_box box) const;
 
+    // The menus (number_prop_form_menus.cpp).
+    void level_set_menu_click(int index);
+    void Ten_Problem_Game_Menu_click();
+    void Time_Trial_Menu_click();
+    void combat_menu_click();
+    void sound_control_menu_click(int index);
+    void flask_graphics_menu_click(int index);
     void exit_menu_click();
 
     // The client area, 632 x 405 pixels; "the window" for every position set in pixels.
@@ -191,7 +203,7 @@ public:
 protected:
     bool form_query_unload() override;
     void closeEvent(QCloseEvent* event) override;
-    // The answer box's KeyUp.
+    // The answer box's KeyUp, and the key preview of every key press on the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -199,6 +211,8 @@ private:
     void build_design();
     void build_menus();
     void connect_menus();
+    // A new game on what the shared state now holds: the game in progress is dropped.
+    void restart();
 
     // number_prop_form_load.cpp
     void place_controls();
@@ -233,7 +247,7 @@ private:
     void record_game(score_record record);
 
     std::unique_ptr<game_session> session_;
-    // The window passes key presses to the buzzer before the focused control.
+    // The window passes key presses to the buzzer before the control that has the focus.
     bool key_preview = false;
 };
 

@@ -2,6 +2,7 @@
 // then shows what the session gave back; the rules live there, not here.
 #include "game/number_prop_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,12 +44,29 @@ void number_prop_form::connect_controls() {
     connect(answer_textbox, &QLineEdit::textEdited, this, &number_prop_form::answer_textbox_change);
     connect(answer_textbox, &QLineEdit::returnPressed, this,
             &number_prop_form::answer_textbox_enter);
-    answer_textbox->installEventFilter(this);
+    connect(skip_problem_command, &QPushButton::clicked, this,
+            &number_prop_form::skip_problem_command_click);
+    for (label_control* label :
+         {q_player_label, p_player_label, q_player_score_label, p_player_score_label,
+          q_combat_instructions_label, p_combat_instructions_label})
+        connect(label, &label_control::clicked, this, &number_prop_form::player_label_click);
+    // Every key event of the program passes here before its control sees it: the answer box's
+    // KeyUp, and the key preview that gives the buzzer every key press meant for this window,
+    // whichever control has the focus (a focused text box or button takes letters otherwise).
+    qApp->installEventFilter(this);
 }
 
 bool number_prop_form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == answer_textbox && event->type() == QEvent::KeyRelease)
         answer_textbox_key_up(static_cast<QKeyEvent*>(event)->key());
+    // The key goes on to its control. One that the control leaves comes by again at each parent:
+    // a buzz taken has switched the preview off, and a buzz refused is refused again.
+    if (event->type() == QEvent::KeyPress && key_preview && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.size() == 1)
+            form_key_press(typed.front());
+    }
     return form::eventFilter(watched, event);
 }
 
@@ -103,7 +121,7 @@ void number_prop_form::start_image_mouse_move(const mouse_args& args) {
 }
 
 void number_prop_form::puzzle_square_click(int index) {
-    apply(session_->square_click(index));
+    apply(session_->square_click(index, now(context)));
 }
 
 void number_prop_form::puzzle_square_mouse_down(int index, const mouse_args&) {
@@ -121,7 +139,7 @@ void number_prop_form::property_box_click(property_box box) {
 }
 
 void number_prop_form::OK_command_click() {
-    apply(session_->ok_click());
+    apply(session_->ok_click(now(context)));
 }
 
 void number_prop_form::erase_command_click() {
@@ -133,7 +151,19 @@ void number_prop_form::answer_textbox_change(const QString& typed) {
 }
 
 void number_prop_form::answer_textbox_enter() {
-    apply(session_->answer_enter());
+    apply(session_->answer_enter(now(context)));
+}
+
+void number_prop_form::form_key_press(QChar typed) {
+    apply(session_->key_press(typed, now(context)));
+}
+
+void number_prop_form::skip_problem_command_click() {
+    apply(session_->skip_click());
+}
+
+void number_prop_form::player_label_click() {
+    apply(session_->player_label_click());
 }
 
 void number_prop_form::answer_textbox_key_up(int key) {

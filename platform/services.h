@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/picture_cache.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shared_module.h"
 #include "platform/sound.h"
@@ -16,6 +17,7 @@ struct platform_services {
     clock_service& clock;
     random_service& random;
     picture_cache& pictures;
+    printer_service& printer;
 };
 
 } // namespace corvanta

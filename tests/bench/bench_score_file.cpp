@@ -1,10 +1,14 @@
 // How the score file's readers and the known players' list scale with the file: the start-up
-// read of the players' names, the sign-in window opened with its list (and closed again), and
-// the known-player restore, on files of 0 to 1,000,000 records, with 50 players and with every
-// name distinct. A benchmark, not a test: run it with `ctest --preset bench`.
+// read of the players' names, the sign-in window opened with its list (and closed again), the
+// known-player restore, and the scores screen's Load, on files of 0 to 1,000,000 records, with
+// 50 players and with every name distinct. A benchmark, not a test: run it with
+// `ctest --preset bench`.
+#include "core/promotion.h"
 #include "core/score_file.h"
+#include "core/score_summary.h"
 #include "frame/name_form.h"
 #include "harness/test_app.h"
+#include "scores/show_scores_form.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -109,6 +113,42 @@ private slots:
         }
         QVERIFY(read.pass.ok());
         QCOMPARE(read.history.games_played > 0, records > 0);
+    }
+
+    void scores_screen_load_data() { sizes(); }
+    void scores_screen_load() {
+        QFETCH(int, records);
+        QFETCH(bool, distinct);
+        // The screen reads the game folder's own score file.
+        const QString own = app_->context.folder.score_file_path();
+        QFile::remove(own);
+        QVERIFY(QFile::copy(file_of(records, distinct).path(), own));
+
+        // The player of a record from the middle of the file, on its level and kind, whose
+        // series calls for no promotion: its pause would wait for a clock that stands still.
+        shared_state& state = app_->state;
+        set_start_values(state);
+        score_summary expected;
+        for (int i = records / 2; i <= records; ++i) {
+            state.player_full_name = QString::fromLatin1(player_of(i, distinct));
+            state.player_first_name = state.player_full_name;
+            state.level_code = i % 9 - 1;
+            state.is_time_trial_game = i % 3 == 0;
+            state.last_game_score = (i * 37) % 2000;
+            expected = summarize_scores(read_series(score_file(own), score_series::of(state)).tally,
+                                        state);
+            if (!promotion_due(expected))
+                break;
+        }
+        QVERIFY(!promotion_due(expected));
+
+        QString shown;
+        QBENCHMARK {
+            show_scores_form window(app_->context);
+            window.form_load();
+            shown = window.high_scores_label->text();
+        }
+        QCOMPARE(shown, expected.high_scores_line);
     }
 };
 

@@ -139,9 +139,9 @@ public:
             }
         } else if (setup.level_code == 7) {
             keep(session->answer_edited(QString::number(session->correct_answer())));
-            keep(session->answer_enter());
+            keep(session->answer_enter(clock.now()));
         } else {
-            keep(session->square_click(right_square()));
+            keep(session->square_click(right_square(), clock.now()));
         }
     }
 
@@ -155,9 +155,9 @@ public:
             }
         } else if (setup.level_code == 7) {
             keep(session->answer_edited(QString::number(session->correct_answer() + 1)));
-            keep(session->answer_enter());
+            keep(session->answer_enter(clock.now()));
         } else {
-            keep(session->square_click(wrong_square()));
+            keep(session->square_click(wrong_square(), clock.now()));
         }
     }
 
@@ -172,6 +172,12 @@ public:
         answer_right();
         tick();
     }
+
+    // Combat!: a key typed on the screen (the buzzer sees it first), the Skip button, a click on
+    // an answer square.
+    void press(QChar typed) { keep(session->key_press(typed, clock.now())); }
+    void skip() { keep(session->skip_click()); }
+    void click(int square) { keep(session->square_click(square, clock.now())); }
 
     bool has(property_box box) const {
         const number_properties& p = session->properties();

@@ -19,7 +19,7 @@ private slots:
         const int wrong = game.wrong_square();
         QStringList scores;
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(names(game.game().square_click(wrong)),
+            QCOMPARE(names(game.game().square_click(wrong, game.clock.now())),
                      (QStringList{QStringLiteral("click"), QStringLiteral("error")}));
             scores.append(game.view().score.caption);
             QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Time Bonus 0"));
@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(game.view().instruction.caption,
                  QStringLiteral("Please click on the correct answer."));
 
-        QCOMPARE(names(game.game().square_click(game.right_square())),
+        QCOMPARE(names(game.game().square_click(game.right_square(), game.clock.now())),
                  (QStringList{QStringLiteral("click"), QStringLiteral("praise")}));
         QVERIFY(game.view().correct_shown);
         QVERIFY(game.view().total.shown);
@@ -64,7 +64,8 @@ private slots:
         game.start();
         game.reveal();
         game.game().property_box_click(even);
-        QCOMPARE(names(game.game().square_click(0)), QStringList{QStringLiteral("beep")});
+        QCOMPARE(names(game.game().square_click(0, game.clock.now())),
+                 QStringList{QStringLiteral("beep")});
         QCOMPARE(game.view().instruction.caption,
                  QStringLiteral("Please click one of the five purple squares."));
         QVERIFY(game.view().instruction_warns);
@@ -100,7 +101,7 @@ private slots:
         game.game().square_move(4, x, y);
         QCOMPARE(game.view().hover_square, stays ? 4 : -1);
         game.game().square_down(4);
-        game.game().square_click(4);
+        game.game().square_click(4, game.clock.now());
         QCOMPARE(game.view().hover_square, -1);
     }
 
@@ -129,7 +130,7 @@ private slots:
         game.game().answer_edited(typed);
         QCOMPARE(game.view().answer_buttons_enabled, !typed.isEmpty());
         // Enter works in an empty box, while OK is still disabled.
-        const QStringList heard = names(game.game().answer_enter());
+        const QStringList heard = names(game.game().answer_enter(game.clock.now()));
         QCOMPARE(heard, QStringList{right ? QStringLiteral("praise") : QStringLiteral("error")});
         QVERIFY(!game.view().answer_box_enabled);
         QVERIFY(!game.view().answer_buttons_enabled);
@@ -149,8 +150,8 @@ private slots:
         }
 
         // One submission per problem.
-        QCOMPARE(names(game.game().answer_enter()), QStringList{});
-        QCOMPARE(names(game.game().ok_click()), QStringList{});
+        QCOMPARE(names(game.game().answer_enter(game.clock.now())), QStringList{});
+        QCOMPARE(names(game.game().ok_click(game.clock.now())), QStringList{});
         game.tick();
         QCOMPARE(game.game().total_score(), right ? 127 : 0);
         QCOMPARE(game.view().start_caption, QStringLiteral("Next Problem"));
@@ -176,7 +177,8 @@ private slots:
         QCOMPARE(game.view().answer_text, QString());
 
         game.game().answer_edited(QStringLiteral("42"));
-        QCOMPARE(names(game.game().ok_click()), QStringList{QStringLiteral("praise")});
+        QCOMPARE(names(game.game().ok_click(game.clock.now())),
+                 QStringList{QStringLiteral("praise")});
     }
 };
 

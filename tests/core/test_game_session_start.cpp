@@ -224,7 +224,8 @@ private slots:
         game.start();
         game.tick();
         game.tick(); // square 1 is out
-        QCOMPARE(names(game.game().square_click(1)), QStringList{QStringLiteral("beep")});
+        QCOMPARE(names(game.game().square_click(1, game.clock.now())),
+                 QStringList{QStringLiteral("beep")});
         QCOMPARE(
             game.view().instruction,
             (caption_view{QStringLiteral("Please wait until all choices are visible."), true}));

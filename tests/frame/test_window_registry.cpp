@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace corvanta;
 
 namespace {
@@ -31,6 +33,18 @@ public:
 
 private:
     int& closes_asked_;
+};
+
+// A window whose Load runs what it is given.
+class loading_form : public form {
+public:
+    loading_form(app_context& app, const QString& name, std::function<void()> load)
+        : form(app, name), load_(std::move(load)) {}
+
+    void form_load() override { load_(); }
+
+private:
+    std::function<void()> load_;
 };
 
 struct registry_fixture {
@@ -95,6 +109,25 @@ private slots:
         QVERIFY(alive_after_nested_loop);
         QTRY_VERIFY(old.isNull());
         QVERIFY(fixture.find(window_names::game));
+    }
+
+    void a_window_outlives_a_load_that_runs_the_event_loop() {
+        registry_fixture fixture;
+        QPointer<form> old = fixture.app.registry.show(window_names::game);
+        bool alive_during_the_load = false;
+        fixture.app.registry.register_window(window_names::scores, [&] {
+            return new loading_form(fixture.app.context, window_names::scores, [&] {
+                // The next window's Load lets the event loop run for a while (a pause of the
+                // scores screen) before it returns to the handler that opened it.
+                QEventLoop pause;
+                QTimer::singleShot(20, &pause, &QEventLoop::quit);
+                pause.exec();
+                alive_during_the_load = !old.isNull();
+            });
+        });
+        fixture.app.registry.open_scores_screen();
+        QVERIFY(alive_during_the_load);
+        QTRY_VERIFY(old.isNull());
     }
 
     void a_refused_close_keeps_the_window() {

@@ -1,7 +1,9 @@
-// Fuzzes the score file: the start-up's, the sign-in's and the whole-file readers' passes over
-// any bytes, the write-then-read round trip of every record they find and of a typed name, and
-// the append after whatever the file ends with. All in memory: the readers read a device.
+// Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
+// readers' passes over any bytes, the write-then-read round trip of every record they find and of a
+// typed name, and the append after whatever the file ends with. All in memory: the readers read a
+// device.
 #include "core/score_file.h"
+#include "core/score_summary.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>
@@ -56,6 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(history.history.games_played == history_of(records, first).games_played,
               "the sign-in's pass counts the player's records");
         check(history.history.games_played > 0, "the first record's player has a game");
+
+        // The scores screen's pass parses only the lines that may be the player's.
+        const score_series series{first, records.front().level_code,
+                                  records.front().is_time_trial_game};
+        device.seek(0);
+        const series_read tally = read_series(device, series);
+        const auto matching =
+            std::count_if(records.begin(), records.end(),
+                          [&](const score_record& r) { return series.matches(r); });
+        check(tally.ok() && tally.tally.game_count() == matching,
+              "the scores screen's pass finds the series' every record");
     }
 
     for (const score_record& record : records)

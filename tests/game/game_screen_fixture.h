@@ -7,9 +7,27 @@
 #include "game/number_prop_form.h"
 #include "harness/test_app.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QTest>
 
 namespace corvanta {
+
+// The Level items (0 to 8) that pass `test`: &QAction::isEnabled or &QAction::isChecked.
+inline QList<int> level_items(const number_prop_form& game, bool (QAction::*test)() const) {
+    QList<int> items;
+    for (int i = 0; i < 9; ++i) {
+        if ((game.level_set_menu[static_cast<std::size_t>(i)]->*test)())
+            items.append(i);
+    }
+    return items;
+}
+inline QList<int> enabled_level_items(const number_prop_form& game) {
+    return level_items(game, &QAction::isEnabled);
+}
+inline QList<int> checked_level_items(const number_prop_form& game) {
+    return level_items(game, &QAction::isChecked);
+}
 
 class game_screen_fixture {
 public:
@@ -22,6 +40,7 @@ public:
         app.state.game_kind = kind;
         app.state.is_ten_problem_game = kind == ten_problem_game;
         app.state.is_time_trial_game = kind == time_trial_game;
+        app.state.is_combat_game = kind == combat_game;
         app.state.player_full_name = QStringLiteral("Ada Lovelace");
         app.state.player_first_name = QStringLiteral("Ada");
         app.files.write(QStringLiteral("numbp2.dat"), bank_of(1020));
@@ -48,6 +67,16 @@ public:
 
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
+    // A key as a player presses it: to the control that has the focus, released on the one that
+    // has the focus then.
+    void press(Qt::Key key) {
+        const auto focused = [this]() -> QWidget* {
+            return game->focusWidget() ? game->focusWidget() : game;
+        };
+        QTest::keyPress(focused(), key);
+        QTest::keyRelease(focused(), key);
+    }
+
     // Both clocks, 0.1 s after the last tick.
     void tick() {
         now += 0.1;
@@ -69,6 +98,22 @@ public:
         script_problem(k, right_square);
         click(game->start_image);
         reveal();
+    }
+
+    // Ticks every box the number has, and with `wrong` first the first box it has not.
+    void classify(bool wrong) {
+        const number_properties& has = game->session().properties();
+        const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
+                                                            has.composite, has.cube, has.square};
+        for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
+            for (property_box box : all_property_boxes) {
+                if (flags[static_cast<std::size_t>(box)] == (pass == 1)) {
+                    click(game->property_checkbox(box));
+                    if (pass == 0)
+                        break;
+                }
+            }
+        }
     }
 
     // The answer square that holds the answer.

@@ -8,27 +8,6 @@
 
 using namespace corvanta;
 
-namespace {
-
-// Ticks every box the number has, and with `wrong` first the first box it has not.
-void classify(game_screen_fixture& screen, bool wrong) {
-    number_prop_form* game = screen.game;
-    const number_properties& has = game->session().properties();
-    const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
-                                                        has.composite, has.cube, has.square};
-    for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
-        for (property_box box : all_property_boxes) {
-            if (flags[static_cast<std::size_t>(box)] == (pass == 1)) {
-                screen.click(game->property_checkbox(box));
-                if (pass == 0)
-                    break;
-            }
-        }
-    }
-}
-
-} // namespace
-
 class test_number_prop_form_game_end : public QObject {
     Q_OBJECT
 
@@ -42,7 +21,7 @@ private slots:
             QCOMPARE(game->Problem_number_label->text(),
                      QStringLiteral("Problem  %1 of 10").arg(problem + 1));
             screen.wait(problem * 0.5);
-            classify(screen, problem % 3 == 0);
+            screen.classify(problem % 3 == 0);
             screen.tick();
         }
         const QString total = game->total_game_score_label->text();

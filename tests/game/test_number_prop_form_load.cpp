@@ -1,7 +1,6 @@
 // The game screen's design and its Load: the level table, the game kinds, the menus' marks, the
 // captions, the time-trial hint, the placed controls, and leaving the screen.
-#include "game/number_prop_form.h"
-#include "harness/test_app.h"
+#include "game_screen_fixture.h"
 #include "platform/pointers.h"
 
 #include <QAction>
@@ -37,24 +36,6 @@ struct game_fixture {
         return app.registry.find_as<number_prop_form>(window_names::game);
     }
 };
-
-QList<int> enabled_level_items(const number_prop_form& game) {
-    QList<int> items;
-    for (int i = 0; i < 9; ++i) {
-        if (game.level_set_menu[static_cast<std::size_t>(i)]->isEnabled())
-            items.append(i);
-    }
-    return items;
-}
-
-QList<int> checked_level_items(const number_prop_form& game) {
-    QList<int> items;
-    for (int i = 0; i < 9; ++i) {
-        if (game.level_set_menu[static_cast<std::size_t>(i)]->isChecked())
-            items.append(i);
-    }
-    return items;
-}
 
 QString blanks(int count) {
     return QString(count, QLatin1Char(' '));
@@ -511,30 +492,6 @@ private slots:
         QCOMPARE(game->def_menu[16]->text(), QStringLiteral("Two-digit Numbers"));
         QCOMPARE(game->help_menu->actions().last(), game->about_menu);
         QCOMPARE(game->about_menu->text(), QStringLiteral("About Corvanta"));
-    }
-
-    void help_items_show_their_topic_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("topic");
-        QTest::newRow("Scoring") << "scoring_menu" << 17;
-        QTest::newRow("Combat! instructions") << "combat_game_instructions_menu" << 21;
-        QTest::newRow("Why Play?") << "why_play_menu" << 18;
-        QTest::newRow("Benchmark Numbers") << "Benchmark_menu" << 19;
-        QTest::newRow("tips") << "suggestions_menu" << 20;
-        QTest::newRow("glossary: Cubes") << "def_menu_4" << 4;
-        QTest::newRow("glossary: Two-digit Numbers") << "def_menu_16" << 16;
-    }
-    void help_items_show_their_topic() {
-        QFETCH(QString, item);
-        QFETCH(int, topic);
-        game_fixture fixture;
-        number_prop_form* game = fixture.open();
-        QVERIFY(game);
-        auto* action = game->findChild<QAction*>(item);
-        QVERIFY2(action, qPrintable(item));
-        action->trigger();
-        QCOMPARE(fixture.app.state.topic_index, topic);
-        QVERIFY(fixture.app.registry.is_loaded(window_names::game));
     }
 
     void leaving_the_screen_data() {

@@ -4,6 +4,7 @@
 
 #include "fakes/fake_clock.h"
 #include "fakes/fake_message_boxes.h"
+#include "fakes/fake_printer.h"
 #include "fakes/fake_random.h"
 #include "fakes/fake_sound.h"
 #include "fakes/game_files.h"
@@ -24,7 +25,8 @@ public:
     fake_clock clock;
     fake_random random;
     picture_cache pictures;
-    platform_services platform{sound, messages, clock, random, pictures};
+    fake_printer printer;
+    platform_services platform{sound, messages, clock, random, pictures, printer};
     shared_module module{sound};
     shared_state state;
     window_registry registry{state};
