@@ -39,10 +39,10 @@ enum class bank_fault {
 };
 
 struct problem_bank_read {
-    problem_bank bank; // what could be read, also when there is a fault
+    problem_bank bank;                   // what could be read, also when there is a fault
     bank_fault fault = bank_fault::none; // the first fault met
-    int line_number = 0; // the line of a malformed line or a bad answer, from 1
-    QString detail;      // the system's reason, or the offending line
+    int line_number = 0;                 // the line of a malformed line or a bad answer, from 1
+    QString detail;                      // the system's reason, or the offending line
     // The records whose lines are malformed or hold a bad answer, in order: each stays empty
     // (answer 0, no text) while every other record keeps its place.
     std::vector<int> lost_records;

@@ -25,15 +25,14 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
     const QString colon = what_failed.endsWith(QLatin1Char(':')) ? QString() : QStringLiteral(":");
     // The path stands alone so that a long one is never broken inside the sentence.
     return QStringLiteral("%1%2\n%3\n\nReason: %4\n\n%5")
-        .arg(what_failed, colon, QDir::toNativeSeparators(QDir(folder).filePath(file_name)),
-             reason, advice);
+        .arg(what_failed, colon, QDir::toNativeSeparators(QDir(folder).filePath(file_name)), reason,
+             advice);
 }
 
 void report_score_file_problem(message_box_service& messages, const score_file& file,
                                const QString& what_failed, const QString& reason) {
     show_score_file_message(
-        messages, file, QStringLiteral("The score file could not be %1:").arg(what_failed),
-        reason,
+        messages, file, QStringLiteral("The score file could not be %1:").arg(what_failed), reason,
         QStringLiteral("The game goes on, but scores cannot be kept or looked up. Check that the "
                        "folder exists, that you may write to it and that the disk is not full, "
                        "then start the game again."));
