@@ -103,9 +103,11 @@ bool line_reader::next(line& out) {
     while (true) {
         const char* from = buffer_.constData() + scanned;
         const char* to = buffer_.constData() + end_;
-        const char* stop = from;
-        while (stop < to && *stop != '\n' && *stop != '\r')
-            ++stop;
+        // The C library's search is the quick one: look for LF, then for a CR before it.
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', to - from));
+        const char* line_end = lf != nullptr ? lf : to;
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', line_end - from));
+        const char* stop = cr != nullptr ? cr : line_end;
         if (stop < to) {
             const qsizetype length = stop - (buffer_.constData() + begin_);
             out.too_long = too_long || length > max_line_bytes_;
