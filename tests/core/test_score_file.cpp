@@ -151,7 +151,7 @@ private slots:
             << QStringList{QChar(0xFEFF) + QStringLiteral("A")} << 1;
         // UTF-16 is not a form the game writes: every line is told as unreadable.
         QTest::newRow("UTF-16 with its mark")
-            << QByteArray("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 16) << QStringList{} << 3;
+            << QByteArray("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14) << QStringList{} << 3;
     }
     void line_ends_and_marks() {
         QFETCH(QByteArray, bytes);
