@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -94,14 +93,10 @@ std::optional<long long> parse_rounded(QByteArrayView field) {
 
     if (!is_decimal_number(field))
         return std::nullopt;
-    // from_chars reads the decimal form whatever the locale, but takes no plus sign.
-    const QByteArrayView unsigned_part = field.startsWith('+') ? field.sliced(1) : field;
-    double value = 0;
-    const auto [end, error] = std::from_chars(unsigned_part.begin(), unsigned_part.end(), value);
-    if (end != unsigned_part.end() ||
-        (error != std::errc() && error != std::errc::result_out_of_range))
-        return std::nullopt;
-    if (error == std::errc::result_out_of_range || value < lowest - 0.5 || value > highest + 0.5)
+    // Read whatever the locale; a number beyond a double's range is no level or score.
+    bool in_range = false;
+    const double value = field.toByteArray().toDouble(&in_range);
+    if (!in_range || value < lowest - 0.5 || value > highest + 0.5)
         return std::nullopt;
     return round_half_even(value);
 }

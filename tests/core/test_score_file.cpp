@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("blanks around a field") << QByteArray("\"A\", \"01-01-2001\",1,#FALSE#,5");
         QTest::newRow("score beyond 16 bits") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,99999");
         QTest::newRow("free text") << QByteArray("hello world");
+        QTest::newRow("a level beyond a double")
+            << QByteArray("\"A\",\"01-01-2001\",1e400,#FALSE#,5");
         QTest::newRow("an exponent without digits")
             << QByteArray("\"A\",\"01-01-2001\",1e,#FALSE#,5");
         QTest::newRow("a line one byte beyond the limit")
