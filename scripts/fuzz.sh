@@ -11,7 +11,7 @@ set -euo pipefail
 seconds=${1:-60}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$source_dir"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz
 cmake --build --preset fuzz --parallel "${CORVANTA_JOBS:-$(nproc)}"
 
 out=build/fuzz
