@@ -43,7 +43,7 @@ failed=0
 for i in "${!targets[@]}"; do
     name=${targets[$i]}
     if wait "${pids[$i]}"; then
-        stats=$(grep -E '^#[0-9]+ *DONE' "$out/fuzz_$name.log" | tail -1 || true)
+        stats=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/fuzz_$name.log" | tail -1 || true)
         echo "fuzz_$name: ${stats:-done}"
     else
         failed=1
