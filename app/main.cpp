@@ -9,6 +9,7 @@
 #include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/random.h"
+#include "platform/shared_module.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
 
     // The game's files are those of the folder the game is started in.
     const corvanta::game_folder folder(QDir::currentPath());
-    corvanta::qt_sound_service sound(folder);
+    corvanta::qt_sound_service sound(folder, corvanta::shared_module::cue_wave_files());
     corvanta::qt_message_boxes messages;
     corvanta::system_clock clock;
     corvanta::standard_random random;

@@ -81,7 +81,11 @@ QString game_window_caption(int level_code, bool is_combat_game, const QString& 
         return level + QString(11, QLatin1Char(' ')) + QStringLiteral(" Players P and Q Playing") +
                wide_gap + kind_name;
     }
-    return level + wide_gap + player_first_name + QStringLiteral(" Playing") + wide_gap + kind_name;
+    // A title bar holds a bounded text: the window system refuses one of megabytes.
+    const QString name = player_first_name.size() <= caption_name_limit
+                             ? player_first_name
+                             : player_first_name.first(caption_name_limit) + QChar(0x2026);
+    return level + wide_gap + name + QStringLiteral(" Playing") + wide_gap + kind_name;
 }
 
 QString game_level_caption(int level_code) {

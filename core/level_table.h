@@ -52,6 +52,9 @@ bool uses_problem_bank(int level_code);
 // "Combat Game", "Time Trial Game" or "Ten Problem Game": Combat! wins over the time trial.
 QString game_kind_name(bool is_combat_game, bool is_time_trial_game);
 
+// The most characters of a first name that a title bar shows; a longer one ends in an ellipsis.
+constexpr qsizetype caption_name_limit = 100;
+
 // The game screen's title bar, with its long runs of blanks.
 QString game_window_caption(int level_code, bool is_combat_game, const QString& player_first_name,
                             const QString& kind_name);

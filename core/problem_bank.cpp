@@ -1,9 +1,9 @@
 #include "core/problem_bank.h"
 
+#include "core/regular_file.h"
 #include "core/text_codec.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-void skip_blanks(const QByteArray& line, qsizetype& pos) {
+void skip_blanks(QByteArrayView line, qsizetype& pos) {
     while (pos < line.size() && is_blank(line.at(pos)))
         ++pos;
 }
 
 // An optional sign and decimal digits. Beyond 16 bits the exact value no longer matters (it is
 // out of range either way), so long digit runs saturate instead of overflowing.
-std::optional<int> parse_answer(const QByteArray& field) {
+std::optional<int> parse_answer(QByteArrayView field) {
     qsizetype pos = 0;
     bool negative = false;
     if (pos < field.size() && (field.at(pos) == '+' || field.at(pos) == '-')) {
@@ -47,19 +47,22 @@ bool answer_in_range(int answer) {
 }
 
 // The offending line as the player's message can show it; a blank one must still say something.
-QString shown_line(const QByteArray& line) {
-    if (line.trimmed().isEmpty())
+QString shown_line(const line_reader::line& line) {
+    if (line.too_long)
+        return QStringLiteral("(a line of more than %1 characters)")
+            .arg(problem_bank::max_line_bytes);
+    if (line.bytes.trimmed().isEmpty())
         return QStringLiteral("(an empty line)");
-    return decode_line(line);
+    return decode_line(line.bytes);
 }
 
 } // namespace
 
-std::optional<problem_record> parse_problem_line(const QByteArray& line) {
+std::optional<problem_record> parse_problem_line(QByteArrayView line) {
     const qsizetype comma = line.indexOf(',');
     if (comma < 0)
         return std::nullopt;
-    const auto answer = parse_answer(line.left(comma).trimmed());
+    const auto answer = parse_answer(line.first(comma).trimmed());
     if (!answer)
         return std::nullopt;
 
@@ -70,7 +73,7 @@ std::optional<problem_record> parse_problem_line(const QByteArray& line) {
     const qsizetype close = line.indexOf('"', pos + 1);
     if (close < 0)
         return std::nullopt;
-    const QByteArray text = line.mid(pos + 1, close - pos - 1);
+    const QByteArrayView text = line.sliced(pos + 1, close - pos - 1);
     pos = close + 1;
     skip_blanks(line, pos);
     // Anything after the closing quote means the text held a quote or a field too many.
@@ -83,54 +86,82 @@ std::optional<problem_record> parse_problem_line(const QByteArray& line) {
     return problem_record{*answer, decode_line(text)};
 }
 
-problem_bank_read read_problem_bank(const QString& path, int required_records) {
+problem_bank_read read_problem_bank(QIODevice& device, int required_records) {
     problem_bank_read result;
-    auto fail = [&result](bank_fault fault, int line_number, const QString& detail) {
+    const auto fault_at = [&result](bank_fault fault, int line_number, const QString& detail) {
+        if (result.fault != bank_fault::none)
+            return;
         result.fault = fault;
         result.line_number = line_number;
         result.detail = detail;
-        return result;
     };
 
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        return fail(bank_fault::missing, 0, QStringLiteral("The file does not exist."));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(bank_fault::unreadable, 0, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(bank_fault::unreadable, 0, file.errorString());
-    file.close();
-
-    QList<QByteArray> lines = split_into_lines(bytes).lines;
-    // Empty lines at the very end are an editor's leftovers; inside the file they would shift
-    // every record after them, so there they count as malformed.
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-
     problem_bank& bank = result.bank;
-    // The bank keeps the records before the first fault, so record n stays at index n.
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int line_number = static_cast<int>(i + 1);
-        const QByteArray& line = lines.at(i);
-        if (line_number > problem_bank::max_records)
-            return fail(bank_fault::too_many_records, line_number, shown_line(line));
-        const auto record = parse_problem_line(line);
-        if (!record)
-            return fail(bank_fault::malformed_line, line_number, shown_line(line));
-        if (!answer_in_range(record->problem_answer))
-            return fail(bank_fault::answer_out_of_range, line_number, shown_line(line));
-        bank.bank_answers[line_number] = record->problem_answer;
-        bank.bank_texts[line_number] = record->problem_text;
+    line_reader lines(device, problem_bank::max_line_bytes);
+    line_reader::line line;
+    int line_number = 0;
+    // Empty lines at the very end are an editor's leftovers; only a record after them shows
+    // that they were inside the file, where each is a record lost.
+    std::vector<int> blank_lines;
+    while (lines.next(line)) {
+        ++line_number;
+        if (!line.too_long && line.bytes.trimmed().isEmpty()) {
+            if (line_number <= problem_bank::max_records)
+                blank_lines.push_back(line_number);
+            continue;
+        }
+        if (line_number > problem_bank::max_records) {
+            // The bank is full: what follows is not read.
+            fault_at(bank_fault::too_many_records, line_number, shown_line(line));
+            break;
+        }
+        for (const int blank : blank_lines) {
+            fault_at(bank_fault::malformed_line, blank, QStringLiteral("(an empty line)"));
+            result.lost_records.push_back(blank);
+        }
+        blank_lines.clear();
         bank.record_count = line_number;
+
+        const auto record = line.too_long ? std::nullopt : parse_problem_line(line.bytes);
+        if (!record || !answer_in_range(record->problem_answer)) {
+            fault_at(record ? bank_fault::answer_out_of_range : bank_fault::malformed_line,
+                     line_number, shown_line(line));
+            result.lost_records.push_back(line_number);
+            continue;
+        }
+        bank.bank_answers[static_cast<std::size_t>(line_number)] = record->problem_answer;
+        bank.bank_texts[static_cast<std::size_t>(line_number)] = record->problem_text;
+    }
+    if (!lines.error().isEmpty()) {
+        result.fault = bank_fault::unreadable;
+        result.line_number = 0;
+        result.detail = lines.error();
+        return result;
     }
 
     if (bank.record_count < required_records)
-        return fail(bank_fault::too_few_records, 0,
-                    QStringLiteral("The file holds %1 problems; this level needs %2.")
-                        .arg(bank.record_count)
-                        .arg(required_records));
+        fault_at(bank_fault::too_few_records, 0,
+                 QStringLiteral("The file holds %1 problems; this level needs %2.")
+                     .arg(bank.record_count)
+                     .arg(required_records));
     return result;
+}
+
+problem_bank_read read_problem_bank(const QString& path, int required_records) {
+    QFile file(path);
+    if (kind_of_file(path) == file_kind::missing) {
+        problem_bank_read missing;
+        missing.fault = bank_fault::missing;
+        missing.detail = QStringLiteral("The file does not exist.");
+        return missing;
+    }
+    if (const QString reason = open_regular_file(file, QIODevice::ReadOnly); !reason.isEmpty()) {
+        problem_bank_read unreadable;
+        unreadable.fault = bank_fault::unreadable;
+        unreadable.detail = reason;
+        return unreadable;
+    }
+    return read_problem_bank(file, required_records);
 }
 
 } // namespace corvanta

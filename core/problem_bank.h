@@ -1,11 +1,13 @@
 // The problem bank "numbp2.dat": word problems with their answers, record n at index n.
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace corvanta {
 
@@ -16,6 +18,8 @@ struct problem_record {
 
 struct problem_bank {
     static constexpr int max_records = 1020;
+    // The longest line, its end left out, that can be a record; a longer one is damaged.
+    static constexpr qsizetype max_line_bytes = 2000;
     static constexpr const char* default_name = "numbp2.dat";
 
     // Index 0 is never used; a record number beyond the file reads as answer 0 and empty text.
@@ -27,7 +31,7 @@ struct problem_bank {
 enum class bank_fault {
     none,
     missing,             // no such file
-    unreadable,          // exists but cannot be opened or read
+    unreadable,          // exists but cannot be opened or read, or is not a regular file
     malformed_line,      // a line that is not `answer,"text"`
     answer_out_of_range, // an answer outside 0 to 99
     too_many_records,    // more than max_records
@@ -35,22 +39,27 @@ enum class bank_fault {
 };
 
 struct problem_bank_read {
-    problem_bank bank; // what could be read, also when there is a fault
-    bank_fault fault = bank_fault::none;
-    int line_number = 0; // the line of a malformed line or a bad answer, from 1
-    QString detail;      // the system's reason, or the offending line
+    problem_bank bank;                   // what could be read, also when there is a fault
+    bank_fault fault = bank_fault::none; // the first fault met
+    int line_number = 0;                 // the line of a malformed line or a bad answer, from 1
+    QString detail;                      // the system's reason, or the offending line
+    // The records whose lines are malformed or hold a bad answer, in order: each stays empty
+    // (answer 0, no text) while every other record keeps its place.
+    std::vector<int> lost_records;
 
     bool ok() const { return fault == bank_fault::none; }
 };
 
 // One line without its end; nothing when it is not a record. Blanks around the two fields are
 // allowed; the text must not be empty. The answer's range is not checked here.
-std::optional<problem_record> parse_problem_line(const QByteArray& line);
+std::optional<problem_record> parse_problem_line(QByteArrayView line);
 
-// Reads the whole file. `required_records` is the number of records the level draws among (0
-// when the level needs none); a file with fewer is reported as too_few_records. On a fault in a
-// line the bank keeps the records before it, each at its own index; empty lines at the very end
-// of the file are ignored.
+// Reads the whole file, line n as record n (line_reader: CR LF, LF or CR alone, a leading byte
+// order mark dropped). `required_records` is the number of records the level draws among (0
+// when the level needs none); a file with fewer is reported as too_few_records. A line that is
+// not a record loses that record alone; empty lines at the very end of the file are ignored.
+// Only a regular file is read, and never more than the bank can hold.
 problem_bank_read read_problem_bank(const QString& path, int required_records);
+problem_bank_read read_problem_bank(QIODevice& device, int required_records);
 
 } // namespace corvanta

@@ -2,6 +2,8 @@
 
 #include "core/level_table.h"
 
+#include <QStringList>
+
 namespace corvanta {
 
 namespace {
@@ -18,12 +20,54 @@ const QString& reinstall_advice() {
     return advice;
 }
 
-QString correct_line_advice(int line_number) {
-    return QStringLiteral("Correct line %1 with a text editor, or install Corvanta again to put "
-                          "back the problem bank that came with it. Until then some word "
-                          "problems of levels three to nine may be blank; levels one and two can "
-                          "be played as usual.")
-        .arg(line_number);
+// "5", "5 and 9", "5, 9 to 12 and 30": runs of three or more as ranges, and past a dozen items
+// the count of the rest.
+QString numbers_in_words(const std::vector<int>& numbers) {
+    QStringList items;
+    constexpr qsizetype most_items = 12;
+    std::size_t i = 0;
+    int left_out = 0;
+    while (i < numbers.size()) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        // Two neighbours read better as two numbers than as a range.
+        if (last == i + 1)
+            last = i;
+        if (items.size() < most_items) {
+            items.append(last == i ? QString::number(numbers[i])
+                                   : QStringLiteral("%1 to %2").arg(numbers[i]).arg(numbers[last]));
+        } else {
+            left_out += static_cast<int>(last - i + 1);
+        }
+        i = last + 1;
+    }
+    if (left_out > 0)
+        items.append(QStringLiteral("%1 more").arg(left_out));
+    if (items.size() == 1)
+        return items.first();
+    const QString last_item = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last_item;
+}
+
+QString lost_records_advice(const std::vector<int>& lost) {
+    const bool one = lost.size() == 1;
+    return QStringLiteral("Correct %1 %2 with a text editor, or install Corvanta again to put back "
+                          "the problem bank that came with it. Until then %3 %2 of the bank %4 "
+                          "blank wherever a game draws %5; every other problem is played as "
+                          "usual, and levels one and two need none.")
+        .arg(one ? QStringLiteral("line") : QStringLiteral("lines"), numbers_in_words(lost),
+             one ? QStringLiteral("problem") : QStringLiteral("problems"),
+             one ? QStringLiteral("is") : QStringLiteral("are"),
+             one ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+// What is wrong with the first faulty line, and how many others there are.
+QString faulty_lines_reason(const problem_bank_read& read, const QString& first_line_fault) {
+    if (read.lost_records.size() <= 1)
+        return first_line_fault;
+    return first_line_fault +
+           QStringLiteral(" In all, %1 lines cannot be read.").arg(read.lost_records.size());
 }
 
 } // namespace
@@ -49,17 +93,20 @@ std::optional<bank_fault_text> describe_bank_fault(const problem_bank_read& read
     case bank_fault::malformed_line:
         return bank_fault_text{
             QStringLiteral("The problem bank is damaged:"),
-            QStringLiteral("Line %1 is not a problem. Each line must hold a whole number (the "
-                           "answer), a comma and the problem's text in double quotes.")
-                .arg(read.line_number),
-            correct_line_advice(read.line_number)};
+            faulty_lines_reason(
+                read, QStringLiteral("Line %1 is not a problem. Each line must hold a whole "
+                                     "number (the answer), a comma and the problem's text in "
+                                     "double quotes.")
+                          .arg(read.line_number)),
+            lost_records_advice(read.lost_records)};
     case bank_fault::answer_out_of_range:
         return bank_fault_text{
             QStringLiteral("The problem bank is damaged:"),
-            QStringLiteral("The answer on line %1 is outside 0 to 99; every answer must be a "
-                           "whole number from 0 to 99.")
-                .arg(read.line_number),
-            correct_line_advice(read.line_number)};
+            faulty_lines_reason(read, QStringLiteral("The answer on line %1 is outside 0 to 99; "
+                                                     "every answer must be a whole number from 0 "
+                                                     "to 99.")
+                                          .arg(read.line_number)),
+            lost_records_advice(read.lost_records)};
     case bank_fault::too_many_records:
         return bank_fault_text{
             QStringLiteral("The problem bank is too long:"),

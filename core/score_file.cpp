@@ -1,11 +1,10 @@
 #include "core/score_file.h"
 
 #include "core/number_text.h"
+#include "core/regular_file.h"
 #include "core/text_codec.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -21,9 +20,6 @@ namespace {
 
 constexpr QByteArrayView true_field = "#TRUE#";
 constexpr QByteArrayView false_field = "#FALSE#";
-
-// The bytes of a read; a line longer than this is read across several.
-constexpr qint64 read_chunk = 64 * 1024;
 
 // Reads a quoted field at `pos`; moves `pos` past the closing quote.
 std::optional<QByteArrayView> take_quoted(QByteArrayView line, qsizetype& pos) {
@@ -42,6 +38,38 @@ bool take_comma(QByteArrayView line, qsizetype& pos) {
         return false;
     ++pos;
     return true;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A sign, digits with at most one decimal point (at least one digit), and an optional exponent.
+bool is_decimal_number(QByteArrayView field) {
+    qsizetype at = 0;
+    const auto digits_from = [&] {
+        const qsizetype first = at;
+        while (at < field.size() && is_digit(field[at]))
+            ++at;
+        return at - first;
+    };
+    if (at < field.size() && (field[at] == '+' || field[at] == '-'))
+        ++at;
+    qsizetype digits = digits_from();
+    if (at < field.size() && field[at] == '.') {
+        ++at;
+        digits += digits_from();
+    }
+    if (digits == 0)
+        return false;
+    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+        ++at;
+        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
+            ++at;
+        if (digits_from() == 0)
+            return false;
+    }
+    return at == field.size();
 }
 
 // Whole numbers, as the game writes them, are read at once; any other number goes through the
@@ -63,13 +91,12 @@ std::optional<long long> parse_rounded(QByteArrayView field) {
         return value;
     }
 
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)"));
-    const QString text = QString::fromLatin1(field);
-    if (!number.match(text).hasMatch())
+    if (!is_decimal_number(field))
         return std::nullopt;
-    const double value = text.toDouble();
-    if (value < lowest - 0.5 || value > highest + 0.5)
+    // Read whatever the locale; a number beyond a double's range is no level or score.
+    bool in_range = false;
+    const double value = field.toByteArray().toDouble(&in_range);
+    if (!in_range || value < lowest - 0.5 || value > highest + 0.5)
         return std::nullopt;
     return round_half_even(value);
 }
@@ -92,6 +119,8 @@ QString unwritable_reason(const score_record& record) {
         if (text->contains(QLatin1Char('\r')) || text->contains(QLatin1Char('\n')))
             return QStringLiteral("a name or date holding a line break cannot be stored");
     }
+    if (format_score_record(record).size() - 2 > score_line_limit)
+        return QStringLiteral("a name this long cannot be stored");
     return {};
 }
 
@@ -110,7 +139,17 @@ QByteArray format_score_record(const score_record& record) {
     return line;
 }
 
+QByteArray appended_bytes(const score_record& record, QByteArrayView file_end) {
+    QByteArray bytes = format_score_record(record);
+    if (file_end.isEmpty() || file_end.back() == '\n')
+        return bytes;
+    // A last line cut short must not swallow the new record.
+    return (file_end.back() == '\r' ? QByteArray("\n") : QByteArray("\r\n")) + bytes;
+}
+
 std::optional<score_record> parse_score_line(QByteArrayView line) {
+    if (line.size() > score_line_limit)
+        return std::nullopt;
     qsizetype pos = 0;
     const auto name = take_quoted(line, pos);
     if (!name || !take_comma(line, pos))
@@ -133,53 +172,39 @@ std::optional<score_record> parse_score_line(QByteArrayView line) {
         return std::nullopt;
 
     score_record record;
-    record.player_full_name = decode_line(name->toByteArray());
-    record.game_date = decode_line(date->toByteArray());
+    record.player_full_name = decode_line(*name);
+    record.game_date = decode_line(*date);
     record.level_code = static_cast<int>(*level);
     record.is_time_trial_game = is_true;
     record.game_score = static_cast<int>(*score);
     return record;
 }
 
-QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take) {
-    const auto take_line = [&take](QByteArrayView line) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        take(line);
-    };
-    QString error;
-    QByteArray pending; // the bytes after the last line end read so far
-    while (true) {
-        const qsizetype kept = pending.size();
-        pending.resize(kept + read_chunk);
-        const qint64 got = device.read(pending.data() + kept, read_chunk);
-        pending.resize(kept + std::max<qint64>(got, 0));
-        if (got < 0)
-            error = device.errorString();
-        if (got <= 0)
-            break;
-        // The kept bytes hold no line end: a long line is looked through once, not per read.
-        qsizetype start = 0;
-        for (qsizetype end = pending.indexOf('\n', kept); end >= 0;
-             start = end + 1, end = pending.indexOf('\n', start))
-            take_line(QByteArrayView(pending).sliced(start, end - start));
-        pending.remove(0, start);
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
+                         int* too_long_lines) {
+    line_reader lines(device, score_line_limit);
+    line_reader::line line;
+    while (lines.next(line)) {
+        if (!line.too_long)
+            take(line.bytes);
+        else if (too_long_lines != nullptr)
+            ++*too_long_lines;
     }
-    // A last line without its end is a line too.
-    if (error.isEmpty() && !pending.isEmpty())
-        take_line(pending);
-    return error;
+    return lines.error();
 }
 
 score_pass read_score_records(QIODevice& device,
                               const std::function<void(const score_record&)>& take) {
     score_pass pass;
-    pass.error = read_score_lines(device, [&](QByteArrayView line) {
-        if (auto record = parse_score_line(line))
-            take(*record);
-        else if (!line.trimmed().isEmpty())
-            ++pass.skipped_lines;
-    });
+    pass.error = read_score_lines(
+        device,
+        [&](QByteArrayView line) {
+            if (auto record = parse_score_line(line))
+                take(*record);
+            else if (!line.trimmed().isEmpty())
+                ++pass.skipped_lines;
+        },
+        &pass.skipped_lines);
     return pass;
 }
 
@@ -193,25 +218,35 @@ QString score_file::folder() const {
     return QFileInfo(path_).absolutePath();
 }
 
-QString score_file::create() const {
+score_file_check score_file::create() const {
+    const file_kind kind = kind_of_file(path_);
+    if (kind == file_kind::folder || kind == file_kind::other)
+        return {score_file_fault::not_a_file, not_a_file_reason(kind)};
     QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
-    file.close();
+    if (const QString reason = open_regular_file(file, QIODevice::WriteOnly | QIODevice::Append);
+        !reason.isEmpty())
+        return {kind == file_kind::missing ? score_file_fault::cannot_create
+                                           : score_file_fault::not_writable,
+                reason};
     return {};
 }
 
+QString score_file::open_for_reading(QFile& file) const {
+    file.setFileName(path_);
+    return open_regular_file(file, QIODevice::ReadOnly);
+}
+
 score_pass score_file::read_each(const std::function<void(const score_record&)>& take) const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return score_pass{0, file.errorString()};
+    QFile file;
+    if (const QString reason = open_for_reading(file); !reason.isEmpty())
+        return score_pass{0, reason};
     return read_score_records(file, take);
 }
 
 QString score_file::read_each_line(const std::function<void(QByteArrayView)>& take) const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+    QFile file;
+    if (const QString reason = open_for_reading(file); !reason.isEmpty())
+        return reason;
     return read_score_lines(file, take);
 }
 
@@ -228,26 +263,22 @@ QString score_file::append(const score_record& record) const {
     if (const QString why = unwritable_reason(record); !why.isEmpty())
         return why;
 
-    QByteArray bytes = format_score_record(record);
+    QByteArray file_end;
     {
-        // A last line cut short must not swallow the new record.
-        QFile existing(path_);
-        if (existing.exists() && existing.size() > 0) {
-            if (!existing.open(QIODevice::ReadOnly))
-                return existing.errorString();
-            existing.seek(existing.size() - 1);
-            const QByteArray tail = existing.read(1);
-            const char last = tail.isEmpty() ? '\n' : tail.at(0);
-            if (last == '\r')
-                bytes.prepend('\n');
-            else if (last != '\n')
-                bytes.prepend("\r\n");
+        QFile existing;
+        if (kind_of_file(path_) != file_kind::missing) {
+            if (const QString reason = open_for_reading(existing); !reason.isEmpty())
+                return reason;
+            if (existing.size() > 0 && existing.seek(existing.size() - 1))
+                file_end = existing.read(1);
         }
     }
+    const QByteArray bytes = appended_bytes(record, file_end);
 
     QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
+    if (const QString reason = open_regular_file(file, QIODevice::WriteOnly | QIODevice::Append);
+        !reason.isEmpty())
+        return reason;
     if (file.write(bytes) != bytes.size() || !file.flush())
         return file.errorString();
     // A game that the screen announces as recorded must survive a crash right after it.
@@ -259,16 +290,41 @@ QString score_file::append(const score_record& record) const {
     return {};
 }
 
-player_names_read read_player_names(const score_file& file) {
+namespace {
+
+score_pass pass_over(const score_file& file, const std::function<void(const score_record&)>& take) {
+    return file.read_each(take);
+}
+score_pass pass_over(QIODevice& device, const std::function<void(const score_record&)>& take) {
+    return read_score_records(device, take);
+}
+
+template <class source> player_names_read names_in(source& from) {
     player_names_read read;
     QSet<QString> seen;
-    read.pass = file.read_each([&](const score_record& record) {
+    read.pass = pass_over(from, [&](const score_record& record) {
         if (!seen.contains(record.player_full_name)) {
             seen.insert(record.player_full_name);
             read.names.append(record.player_full_name);
         }
     });
     return read;
+}
+
+template <class source> player_history_read history_in(source& from, const QString& name) {
+    player_history_read read;
+    read.pass = pass_over(
+        from, [&](const score_record& record) { add_to_history(read.history, name, record); });
+    return read;
+}
+
+} // namespace
+
+player_names_read read_player_names(const score_file& file) {
+    return names_in(file);
+}
+player_names_read read_player_names(QIODevice& device) {
+    return names_in(device);
 }
 
 player_history history_of(const std::vector<score_record>& records, const QString& name) {
@@ -279,10 +335,10 @@ player_history history_of(const std::vector<score_record>& records, const QStrin
 }
 
 player_history_read read_player_history(const score_file& file, const QString& name) {
-    player_history_read read;
-    read.pass = file.read_each(
-        [&](const score_record& record) { add_to_history(read.history, name, record); });
-    return read;
+    return history_in(file, name);
+}
+player_history_read read_player_history(QIODevice& device, const QString& name) {
+    return history_in(device, name);
 }
 
 std::vector<int> scores_of(const std::vector<score_record>& records, const QString& name,

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -24,13 +25,23 @@ struct score_record {
     bool operator==(const score_record&) const = default;
 };
 
+// The longest line, its end left out, that the readers take for a record: a longer one is a
+// damaged line (a name of megabytes would otherwise reach every window that shows it), and a
+// record whose line would be longer is not written.
+constexpr qsizetype score_line_limit = 1000;
+
 // Why a record cannot be written as one line of five fields; empty when it can.
 QString unwritable_reason(const score_record& record);
 
 // The record's line, CR LF included. Only for records with an empty unwritable_reason.
 QByteArray format_score_record(const score_record& record);
 
-// A line without its end; nothing when the line is not a record.
+// What an append writes after a file that ends in `file_end` (its last byte, or nothing for an
+// empty file): the record's line, after a line end when the last line was left without one, so
+// that a torn end never swallows the new record.
+QByteArray appended_bytes(const score_record& record, QByteArrayView file_end);
+
+// A line without its end; nothing when the line is not a record (or is beyond the limit).
 std::optional<score_record> parse_score_line(QByteArrayView line);
 
 // What one pass over a score file's lines met besides its records.
@@ -41,11 +52,13 @@ struct score_pass {
     bool ok() const { return error.isEmpty(); }
 };
 
-// The one pass of every reader: reads `device` (open for reading) line by line, at LF with a CR
-// before it dropped, a last line without its end included, and hands each line to `take`. It
-// holds a line at a time, never the whole contents. Returns the reason the device could not be
-// read to its end; empty when it was.
-QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take);
+// The one pass of every reader: reads `device` (open for reading) line by line (line_reader:
+// CR LF, LF or CR alone, a leading byte order mark dropped) and hands each line to `take`. A
+// line beyond score_line_limit is damaged: it is passed over and counted in `too_long_lines`.
+// It holds a piece of the file and a line, never the whole contents. Returns the reason the
+// device could not be read to its end; empty when it was.
+QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
+                         int* too_long_lines = nullptr);
 
 // That pass with each line read as a record; the records go to `take`.
 score_pass read_score_records(QIODevice& device,
@@ -59,6 +72,21 @@ struct score_file_read {
     bool ok() const { return error.isEmpty(); }
 };
 
+// What the start-up finds when it makes sure the file is there.
+enum class score_file_fault {
+    none,
+    not_a_file,    // a folder, a pipe or a device in its place
+    cannot_create, // missing, and the folder does not let it be made
+    not_writable,  // there, but new records cannot be appended to it
+};
+
+struct score_file_check {
+    score_file_fault fault = score_file_fault::none;
+    QString reason; // the system's, or what stands in the file's place
+
+    bool ok() const { return fault == score_file_fault::none; }
+};
+
 class score_file {
 public:
     static constexpr const char* default_name = "kovra.txt";
@@ -70,9 +98,13 @@ public:
     QString file_name() const;
     QString folder() const;
 
-    // Each returns an empty text on success, else the reason.
-    QString create() const;
+    // Makes the file when it is missing and tells whether records can be appended to it.
+    score_file_check create() const;
+    // An empty text on success, else the reason.
     QString append(const score_record& record) const;
+
+    // Opens `file` for reading when the score file is a regular file; the reason otherwise.
+    QString open_for_reading(QFile& file) const;
 
     // One pass over the records (read_score_records); a file that cannot be opened gives the
     // reason as the pass's error.
@@ -93,6 +125,7 @@ struct player_names_read {
     score_pass pass;
 };
 player_names_read read_player_names(const score_file& file);
+player_names_read read_player_names(QIODevice& device);
 
 // What the known-player sign-in takes from one player's records.
 struct player_history {
@@ -108,6 +141,7 @@ struct player_history_read {
     score_pass pass;
 };
 player_history_read read_player_history(const score_file& file, const QString& name);
+player_history_read read_player_history(QIODevice& device, const QString& name);
 
 // The scores of one player on one level and game kind, in file order.
 std::vector<int> scores_of(const std::vector<score_record>& records, const QString& name,

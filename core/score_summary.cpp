@@ -28,7 +28,19 @@ bool may_hold_name(QByteArrayView line, const QByteArray& name_utf8, const QStri
         return true;
     const bool ascii = std::all_of(field.begin(), field.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && decode_line(field.toByteArray()) == name;
+    return !ascii && decode_line(field) == name;
+}
+
+// The series' lines among those of one pass: most lines are other players', passed over before
+// any parsing.
+std::function<void(QByteArrayView)> series_tally(score_tally& tally, const score_series& series,
+                                                 const QByteArray& name_utf8) {
+    return [&tally, &series, &name_utf8](QByteArrayView line) {
+        if (!may_hold_name(line, name_utf8, series.player_full_name))
+            return;
+        if (const auto record = parse_score_line(line))
+            tally.add_if_matching(series, *record);
+    };
 }
 
 } // namespace
@@ -93,13 +105,14 @@ int score_tally::previous_average() const {
 series_read read_series(const score_file& file, const score_series& series) {
     series_read result;
     const QByteArray name_utf8 = series.player_full_name.toUtf8();
-    result.error = file.read_each_line([&](QByteArrayView line) {
-        // Most lines are other players': they are passed over before any parsing.
-        if (!may_hold_name(line, name_utf8, series.player_full_name))
-            return;
-        if (const auto record = parse_score_line(line))
-            result.tally.add_if_matching(series, *record);
-    });
+    result.error = file.read_each_line(series_tally(result.tally, series, name_utf8));
+    return result;
+}
+
+series_read read_series(QIODevice& device, const score_series& series) {
+    series_read result;
+    const QByteArray name_utf8 = series.player_full_name.toUtf8();
+    result.error = read_score_lines(device, series_tally(result.tally, series, name_utf8));
     return result;
 }
 

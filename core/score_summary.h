@@ -66,6 +66,7 @@ struct series_read {
     bool ok() const { return error.isEmpty(); }
 };
 series_read read_series(const score_file& file, const score_series& series);
+series_read read_series(QIODevice& device, const score_series& series);
 
 // A score caption and, below 1000, the Left in pixels it moves to in its box; otherwise it
 // stays at its designed place.

@@ -12,6 +12,10 @@
 
 namespace corvanta {
 
+// The most characters a new name may have: any name that long, in any script, fits the score
+// file's line (score_line_limit), so every game of the player can be recorded.
+constexpr int max_name_length = 200;
+
 enum class new_name_fault {
     empty,             // no character at all; blanks alone are a name
     holds_quote,       // the score file keeps a name between double quotes

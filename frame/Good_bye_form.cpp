@@ -28,8 +28,10 @@ constexpr int exit_height = 375;
 const QColor teal_background(0, 128, 128);
 const QColor light_grey_button(192, 192, 192);
 
-QLabel* white_label(QWidget* parent, const QString& text, int top) {
-    auto* label = new QLabel(text, parent);
+// A player's name is shown as typed: the label reads no markup.
+label_control* white_label(QWidget* parent, const QString& text, int top) {
+    auto* label = new label_control(parent);
+    label->setText(text);
     label->setFont(design_font(QStringLiteral("Comic Sans MS"), 14.25));
     set_fore_color(*label, Qt::white);
     label->move(twips(label_left), twips(top));

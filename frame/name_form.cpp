@@ -114,6 +114,7 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
         new_player_box);
     player_name_textbox = new QLineEdit(client);
     player_name_textbox->setFont(design_font(QStringLiteral("Times New Roman"), 12));
+    player_name_textbox->setMaxLength(max_name_length);
     place(player_name_textbox, textbox_box);
     ok_button = command_button(client, QStringLiteral("OK"), ok_box);
     ok_button->setEnabled(false);
@@ -158,6 +159,8 @@ void name_form::form_load() {
 
     // One sort and one fill: a score file may name a hundred thousand players.
     player_name_list->addItems(in_alphabetical_order(known_player_names(context.state)));
+    // The keyboard finds the first name current, so that Tab and Enter sign it in.
+    player_name_list->setCurrentRow(0);
 }
 
 void name_form::player_name_textbox_change() {
@@ -191,17 +194,19 @@ void name_form::refuse_name() {
 }
 
 void name_form::player_name_list_dblclick() {
-    sign_in_known_player();
+    // The first click of the two has already selected the entry under the pointer, or cleared
+    // the selection when it fell beside the entries.
+    const QList<QListWidgetItem*> selected = player_name_list->selectedItems();
+    sign_in_known_player(selected.isEmpty() ? nullptr : selected.first());
 }
 
-void name_form::sign_in_known_player() {
-    const QList<QListWidgetItem*> selected = player_name_list->selectedItems();
-    if (selected.isEmpty())
+void name_form::sign_in_known_player(const QListWidgetItem* entry) {
+    if (entry == nullptr)
         return;
     shared_state& state = context.state;
     if (state.sound_on)
         context.module.play_click_sound();
-    state.player_full_name = selected.first()->text();
+    state.player_full_name = entry->text();
     state.player_first_name = first_name_rule(state.player_full_name);
     state.games_played = 0;
 
@@ -227,13 +232,11 @@ bool name_form::form_query_unload() {
 
 bool name_form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == player_name_list && is_enter(event)) {
-        sign_in_known_player();
+        sign_in_known_player(player_name_list->currentItem());
         return true;
     }
     if (watched == player_name_list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The first click of the two has already selected the entry under the pointer, or
-        // cleared the selection when it fell beside the entries.
         player_name_list_dblclick();
         return true;
     }

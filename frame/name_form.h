@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace corvanta {
@@ -44,7 +45,8 @@ protected:
 
 private:
     void sign_in_new_player();
-    void sign_in_known_player();
+    // Signs in the player of that entry; nothing without one.
+    void sign_in_known_player(const QListWidgetItem* entry);
     void refuse_name();
 };
 

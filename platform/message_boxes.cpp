@@ -15,6 +15,8 @@ QString displayed_text(const QString& text) {
 int qt_message_boxes::show(const QString& text, int buttons, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Texts name players, paths and the system's reasons: markup in them is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     box.setText(displayed_text(text));
     box.setWindowModality(Qt::ApplicationModal);
 

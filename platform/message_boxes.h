@@ -25,8 +25,8 @@ enum message_answer : int {
 class message_box_service {
 public:
     virtual ~message_box_service() = default;
-    // Shows the box and waits for the answer. The text is kept exactly; CRs become line breaks
-    // only on screen.
+    // Shows the box and waits for the answer. The text is kept exactly and shown as plain text
+    // (never as markup); CRs become line breaks only on screen.
     virtual int show(const QString& text, int buttons, const QString& title) = 0;
 };
 

@@ -1,10 +1,15 @@
 #include "platform/qt_sound.h"
 
+#include "core/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace corvanta {
 
@@ -30,9 +35,11 @@ std::unique_ptr<QSoundEffect> built_in_effect(const QString& source) {
 
 bool is_playable_wave_file(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!open_regular_file(file, QIODevice::ReadOnly).isEmpty())
         return false;
     const qint64 file_size = file.size();
+    if (file_size > max_wave_file_bytes)
+        return false;
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return false;
@@ -40,7 +47,7 @@ bool is_playable_wave_file(const QString& path) {
     bool have_format = false;
     int block_align = 0;
     qint64 at = 12;
-    while (at + 8 <= file_size) {
+    for (int chunks = 0; chunks < max_wave_chunks && at + 8 <= file_size; ++chunks) {
         if (!file.seek(at))
             return false;
         const QByteArray header = file.read(8);
@@ -79,9 +86,24 @@ bool is_playable_wave_file(const QString& path) {
     return false;
 }
 
-qt_sound_service::qt_sound_service(const game_folder& folder)
+qt_sound_service::qt_sound_service(const game_folder& folder, const QStringList& cue_files)
     : folder_(folder), default_sound_(built_in_effect(default_sound_source)),
-      beep_(built_in_effect(beep_source)) {}
+      beep_(built_in_effect(beep_source)) {
+    if (cue_files.isEmpty())
+        return;
+    QTimer::singleShot(0, &lifetime_, [this, cue_files] {
+        for (const QString& name : cue_files) {
+            const QString path = folder_.file_path(name);
+            if (QFileInfo(path).isFile())
+                file_effect(path);
+        }
+    });
+}
+
+int qt_sound_service::loaded_file_count() const {
+    return static_cast<int>(std::count_if(files_.begin(), files_.end(),
+                                          [](const auto& file) { return file.second != nullptr; }));
+}
 
 qt_sound_service::~qt_sound_service() {
     cue_ = nullptr;
@@ -105,8 +127,10 @@ void qt_sound_service::beep() {
 QSoundEffect* qt_sound_service::file_effect(const QString& path) {
     if (const auto found = files_.find(path); found != files_.end())
         return found->second.get();
-    if (!is_playable_wave_file(path))
+    if (!is_playable_wave_file(path)) {
+        files_.emplace(path, nullptr);
         return nullptr;
+    }
 
     auto effect = std::make_unique<QSoundEffect>();
     QSoundEffect* loaded = effect.get();

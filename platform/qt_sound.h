@@ -5,7 +5,9 @@
 #include "core/game_folder.h"
 #include "platform/sound.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -14,16 +16,20 @@ class QSoundEffect;
 
 namespace corvanta {
 
-// Whether the file is a wave file that Qt's sound effects load: RIFF WAVE, integer PCM of 8 or 16
-// bits, one or two channels, no odd-sized chunk before the samples and all the samples present.
-// Qt 6.4 never finishes loading anything else (and then hangs when the effect is destroyed), so
-// no other file is handed to it.
+// Whether the file is a wave file that Qt's sound effects load: a regular file of RIFF WAVE,
+// integer PCM of 8 or 16 bits, one or two channels, no odd-sized chunk before the samples and all
+// the samples present. Qt 6.4 never finishes loading anything else (and then hangs when the
+// effect is destroyed), so no other file is handed to it. The check is bounded: the samples must
+// come within the first max_wave_chunks chunks of a file of at most max_wave_file_bytes.
+constexpr int max_wave_chunks = 64;
+constexpr qint64 max_wave_file_bytes = 32 * 1024 * 1024;
 bool is_playable_wave_file(const QString& path);
 
 class qt_sound_service final : public sound_service {
 public:
-    // Plays the wave files of `folder`, which must outlive the service.
-    explicit qt_sound_service(const game_folder& folder);
+    // Plays the wave files of `folder`, which must outlive the service. The `cue_files` of the
+    // folder are checked and loaded once, when the event loop first runs.
+    explicit qt_sound_service(const game_folder& folder, const QStringList& cue_files = {});
     ~qt_sound_service() override;
     qt_sound_service(const qt_sound_service&) = delete;
     qt_sound_service& operator=(const qt_sound_service&) = delete;
@@ -36,7 +42,9 @@ public:
     const QSoundEffect* cue_effect() const { return cue_; }
     const QSoundEffect* default_effect() const { return default_sound_.get(); }
     const QSoundEffect* beep_effect() const { return beep_.get(); }
-    int loaded_file_count() const { return static_cast<int>(files_.size()); }
+    int loaded_file_count() const;
+    // How many files have been checked; each is checked once a run.
+    int checked_file_count() const { return static_cast<int>(files_.size()); }
 
 private:
     QSoundEffect* file_effect(const QString& path);
@@ -45,8 +53,11 @@ private:
     const game_folder& folder_;
     std::unique_ptr<QSoundEffect> default_sound_;
     std::unique_ptr<QSoundEffect> beep_;
-    // Each file is loaded once and kept, by its full path.
+    // Each file is checked once and, when it may be played, loaded and kept, by its full path; a
+    // file that failed the check keeps no effect.
     std::map<QString, std::unique_ptr<QSoundEffect>> files_;
+    // Ends the first-run check with the service.
+    QObject lifetime_;
     QSoundEffect* cue_ = nullptr;
 };
 

@@ -4,11 +4,16 @@
 
 #include "platform/sound.h"
 
+#include <QStringList>
+
 namespace corvanta {
 
 class shared_module {
 public:
     explicit shared_module(sound_service& sound) : sound_(sound) {}
+
+    // The wave file of every cue, one each.
+    static const QStringList& cue_wave_files();
 
     void play_pop_sound();
     void play_tada_sound();

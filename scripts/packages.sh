@@ -4,7 +4,8 @@
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
     qt6-svg-dev libqt6svg6 libgl-dev)
 run_packages=(fonts-liberation2 fonts-comic-neue libqt6multimedia6 qt6-qpa-plugins)
-test_packages=(pulseaudio pulseaudio-utils sox espeak-ng clang-format git poppler-utils)
+test_packages=(pulseaudio pulseaudio-utils sox espeak-ng clang-format git poppler-utils clang
+    libclang-rt-14-dev)
 
 install_missing_packages() {
     local missing=() package

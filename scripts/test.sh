@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' layout, builds the game and its tests twice
 # (normal, and with address and undefined-behaviour sanitizers) and runs every test; exits
-# non-zero when anything fails. The real-audio test runs in the normal build only.
+# non-zero when anything fails. The real-audio test runs in the normal build only. Then, with
+# clang, the readers' fuzz targets replay their corpora and run for 60 s each (scripts/fuzz.sh).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,3 +27,10 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" --parallel "$jobs"
     ctest --preset "$preset" --parallel "$jobs"
 done
+
+if command -v clang++ >/dev/null 2>&1; then
+    echo "=== fuzz ==="
+    bash scripts/fuzz.sh 60
+else
+    echo "=== fuzz: skipped, clang++ is not installed ==="
+fi

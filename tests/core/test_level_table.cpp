@@ -85,6 +85,10 @@ private slots:
             << -1 << false << ""
             << "Time Trial Game"
             << "Corvanta - Level 1" + wide + " Playing" + wide + "Time Trial Game";
+        QTest::newRow("a first name of a million characters is cut in the title bar")
+            << 0 << false << QString(1'000'000, QLatin1Char('N')) << "Ten Problem Game"
+            << "Corvanta - Level 2" + wide + QString(caption_name_limit, QLatin1Char('N')) +
+                   QChar(0x2026) + " Playing" + wide + "Ten Problem Game";
         QTest::newRow("Combat! on level nine: no player name")
             << 7 << true << "Player"
             << "Combat Game"

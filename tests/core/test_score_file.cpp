@@ -4,9 +4,12 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace corvanta;
 
 Q_DECLARE_METATYPE(score_record)
+Q_DECLARE_METATYPE(score_file_fault)
 
 namespace {
 
@@ -48,11 +51,15 @@ private slots:
         QTest::newRow("only blanks") << record(QStringLiteral("   "), 0, false, 400);
         QTest::newRow("letters beyond Latin-1")
             << record(QStringLiteral("Zoë Łucja Ωmega"), 5, true, 32767);
+        QTest::newRow("a name that begins with U+FEFF")
+            << record(QChar(0xFEFF) + QStringLiteral("Marked"), 2, false, 300);
+        QTest::newRow("the longest name that fits a line")
+            << record(QString(score_line_limit - 28, QLatin1Char('N')), 0, false, 10);
     }
     void round_trip() {
         QFETCH(score_record, written);
         score_file_fixture fixture;
-        QCOMPARE(fixture.file.create(), QString());
+        QVERIFY(fixture.file.create().ok());
         QCOMPARE(fixture.file.append(written), QString());
         QCOMPARE(fixture.file.append(record(QStringLiteral("Other"), 4, false, 7)), QString());
 
@@ -65,14 +72,14 @@ private slots:
 
     void create_keeps_what_is_there() {
         score_file_fixture fixture;
-        QCOMPARE(fixture.file.create(), QString());
+        QVERIFY(fixture.file.create().ok());
         QVERIFY(QFile::exists(fixture.file.path()));
         QCOMPARE(fixture.bytes(), QByteArray());
         QVERIFY(fixture.file.read().records.empty());
 
         const QByteArray existing("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n");
         fixture.write(existing);
-        QCOMPARE(fixture.file.create(), QString());
+        QVERIFY(fixture.file.create().ok());
         QCOMPARE(fixture.bytes(), existing);
     }
 
@@ -89,6 +96,12 @@ private slots:
         QTest::newRow("blanks around a field") << QByteArray("\"A\", \"01-01-2001\",1,#FALSE#,5");
         QTest::newRow("score beyond 16 bits") << QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,99999");
         QTest::newRow("free text") << QByteArray("hello world");
+        QTest::newRow("a level beyond a double")
+            << QByteArray("\"A\",\"01-01-2001\",1e400,#FALSE#,5");
+        QTest::newRow("an exponent without digits")
+            << QByteArray("\"A\",\"01-01-2001\",1e,#FALSE#,5");
+        QTest::newRow("a line one byte beyond the limit")
+            << score_line(QByteArray(score_line_limit - 27, 'N'), 0, false, 10).chopped(2);
     }
     void damaged_lines_are_skipped() {
         QFETCH(QByteArray, line);
@@ -115,13 +128,51 @@ private slots:
         QCOMPARE(read->level_code, 2);
     }
 
-    void lf_only_line_ends_are_read() {
+    // What editors leave at the ends of lines and the start of a file.
+    void line_ends_and_marks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("skipped");
+        const QByteArray a = score_line("A", 1, false);
+        const QByteArray b = score_line("B", 3, true);
+        QTest::newRow("LF alone") << QByteArray(a + b).replace("\r\n", "\n")
+                                  << QStringList{"A", "B"} << 0;
+        QTest::newRow("CR alone") << QByteArray(a + b).replace("\r\n", "\r")
+                                  << QStringList{"A", "B"} << 0;
+        QTest::newRow("CR alone, last line without an end")
+            << a.chopped(1) + b.chopped(2) << QStringList{"A", "B"} << 0;
+        QTest::newRow("a byte order mark before the first record")
+            << "\xEF\xBB\xBF" + a + b << QStringList{"A", "B"} << 0;
+        QTest::newRow("a byte order mark alone")
+            << QByteArray("\xEF\xBB\xBF") << QStringList{} << 0;
+        QTest::newRow("the mark of a name is the name's")
+            << score_line("\xEF\xBB\xBF"
+                          "A",
+                          1, false) +
+                   "\xEF\xBB\xBF" + b
+            << QStringList{QChar(0xFEFF) + QStringLiteral("A")} << 1;
+        // UTF-16 is not a form the game writes: every line is told as unreadable.
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14) << QStringList{} << 3;
+    }
+    void line_ends_and_marks() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(int, skipped);
         score_file_fixture fixture;
-        fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\n\"B\",\"01-01-2001\",3,#TRUE#,8\n");
-        const score_file_read read = fixture.file.read();
-        QCOMPARE(read.records.size(), size_t(2));
-        QCOMPARE(read.records.back(),
-                 record(QStringLiteral("B"), 3, true, 8, QStringLiteral("01-01-2001")));
+        fixture.write(bytes);
+        const player_names_read read = read_player_names(fixture.file);
+        QVERIFY(read.pass.ok());
+        QCOMPARE(read.names, names);
+        QCOMPARE(read.pass.skipped_lines, skipped);
+    }
+
+    // An append after a CR-only file ends the last line first, and the new record reads back.
+    void an_append_after_cr_only_lines() {
+        score_file_fixture fixture;
+        fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\r\"B\",\"01-01-2001\",3,#TRUE#,8\r");
+        QCOMPARE(fixture.file.append(record(QStringLiteral("C"), 2, false, 9)), QString());
+        QCOMPARE(read_player_names(fixture.file).names, QStringList({"A", "B", "C"}));
     }
 
     void a_torn_last_line_is_not_glued_to_the_next_record_data() {
@@ -149,6 +200,8 @@ private slots:
         QTest::newRow("double quote") << QStringLiteral("The \"Ace\"");
         QTest::newRow("line feed") << QStringLiteral("Two\nLines");
         QTest::newRow("carriage return") << QStringLiteral("Two\rLines");
+        QTest::newRow("a name that makes the line too long")
+            << QString(score_line_limit, QLatin1Char('N'));
     }
     void a_name_that_cannot_be_stored_is_refused() {
         QFETCH(QString, name);
@@ -174,9 +227,40 @@ private slots:
 
         // A folder where the file should be: cannot be created, read or appended to.
         QVERIFY(fixture.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
-        QVERIFY(!fixture.file.create().isEmpty());
+        QCOMPARE(fixture.file.create().fault, score_file_fault::not_a_file);
         QVERIFY(!fixture.file.read().ok());
         QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
+
+        const score_file nowhere(
+            fixture.files.file_path(QStringLiteral("no such folder/kovra.txt")));
+        QCOMPARE(nowhere.create().fault, score_file_fault::cannot_create);
+        QVERIFY(!nowhere.create().reason.isEmpty());
+    }
+
+    // A pipe would hold the open for ever and a device would never end: only a regular file is
+    // opened, and the reason says what stands there.
+    void only_a_regular_file_is_opened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << QStringLiteral("pipe");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("/dev/zero");
+        QTest::newRow("a link to /dev/urandom") << QStringLiteral("/dev/urandom");
+    }
+    void only_a_regular_file_is_opened() {
+        QFETCH(QString, kind);
+        score_file_fixture fixture;
+        if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(fixture.file.path()).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind, fixture.file.path()));
+
+        const score_file_check check = fixture.file.create();
+        QCOMPARE(check.fault, score_file_fault::not_a_file);
+        QVERIFY(check.reason.contains(QStringLiteral("not an ordinary file")));
+        const score_file_read read = fixture.file.read();
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error, check.reason);
+        QVERIFY(read_player_history(fixture.file, QStringLiteral("A")).pass.error == check.reason);
+        QCOMPARE(fixture.file.append(record(QStringLiteral("A"), 1, false, 5)), check.reason);
     }
 
     // The start-up's and the sign-in's readers, each one pass over the file.

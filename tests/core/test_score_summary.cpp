@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -327,6 +329,15 @@ private slots:
             << QByteArray(ann + "1\r\n" + QByteArray(200'000, 'x') + "\r\n" + ann + "2\r\n")
             << QList<int>{1, 2};
         QTest::newRow("an empty file") << player << QByteArray() << QList<int>();
+        QTest::newRow("CR alone ends a line")
+            << player << QByteArray(ann + "900\r" + ann + "950\r") << QList<int>{900, 950};
+        QTest::newRow("a byte order mark before the first record")
+            << player << QByteArray("\xEF\xBB\xBF" + ann + "900\r\n") << QList<int>{900};
+        QTest::newRow("a name of megabytes that begins as the player's")
+            << player
+            << QByteArray("\"Ann Lee" + QByteArray(4'000'000, 'e') +
+                          "\",\"01-02-2003\",1,#FALSE#,5\r\n" + ann + "6\r\n")
+            << QList<int>{6};
     }
     void the_series_reader() {
         QFETCH(QString, name);
@@ -348,11 +359,21 @@ private slots:
                  std::vector<int>(highest_first.begin(), highest_first.end()));
     }
 
-    void a_missing_score_file_gives_a_reason() {
+    void a_file_that_cannot_be_read_gives_a_reason_data() {
+        QTest::addColumn<QString>("in_its_place");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a named pipe, which is never opened") << "pipe";
+        QTest::newRow("a link to /dev/zero, which is never opened") << "/dev/zero";
+    }
+    void a_file_that_cannot_be_read_gives_a_reason() {
+        QFETCH(QString, in_its_place);
         QTemporaryDir folder;
-        const series_read series =
-            read_series(score_file(folder.filePath(QStringLiteral("kovra.txt"))),
-                        score_series{player, 1, false});
+        const QString path = folder.filePath(QStringLiteral("kovra.txt"));
+        if (in_its_place == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (!in_its_place.isEmpty())
+            QVERIFY(QFile::link(in_its_place, path));
+        const series_read series = read_series(score_file(path), score_series{player, 1, false});
         QVERIFY(!series.ok());
         QCOMPARE(series.tally.game_count(), 0);
     }

@@ -104,6 +104,14 @@ private slots:
                                             << "Goodbye, Ирина!!!";
         QTest::newRow("a name that begins with a blank") << " Mary"
                                                          << "Goodbye, !!!";
+        // Shown as typed, never as markup.
+        QTest::newRow("a heading in markup") << "<h1>Big</h1> Smith"
+                                             << "Goodbye, <h1>Big</h1>!!!";
+        QTest::newRow("an entity") << "a&lt;b"
+                                   << "Goodbye, a&lt;b!!!";
+        QTest::newRow("a picture, tabs for blanks")
+            << "<img\tsrc=:/pictures/happy_face.svg\twidth=300\theight=300>"
+            << "Goodbye, <img\tsrc=:/pictures/happy_face.svg\twidth=300\theight=300>!!!";
     }
     void the_greeting() {
         QFETCH(QString, full_name);
@@ -123,9 +131,10 @@ private slots:
         Good_bye_form* window = fixture.goodbye();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->goodbye_label->text(), greeting);
-        // Sized to its text: nothing of the greeting is cut off.
-        QVERIFY(window->goodbye_label->width() >=
-                window->goodbye_label->fontMetrics().horizontalAdvance(greeting));
+        // Sized to its text, as one line of it: nothing is cut off, nothing drawn as markup.
+        const QFontMetrics metrics = window->goodbye_label->fontMetrics();
+        QVERIFY(window->goodbye_label->width() >= metrics.horizontalAdvance(greeting));
+        QVERIFY(window->goodbye_label->height() < 2 * metrics.height());
     }
 
     void leaving_ends_the_program_data() {

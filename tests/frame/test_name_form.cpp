@@ -1,5 +1,7 @@
 // The sign-in window: the design it opens with, the name rules for a new player, a known
 // player's level, game kind and game count from the score file, and the quit question.
+#include "core/score_file.h"
+#include "core/sign_in_rules.h"
 #include "frame/Good_bye_form.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"
@@ -124,7 +126,8 @@ private slots:
         name_form* window = fixture.open({"Zoe", "Émile", "amy", "Bob"});
         QCOMPARE(list_entries(window->player_name_list),
                  (QStringList{"amy", "Bob", "Émile", "Zoe"}));
-        QVERIFY(window->player_name_list->selectedItems().isEmpty());
+        // The first name is current, ready for Enter.
+        QCOMPARE(window->player_name_list->currentRow(), 0);
     }
 
     void any_change_enables_ok() {
@@ -217,6 +220,18 @@ private slots:
 
     // What a known player's records give is the core's (test_sign_in_rules); here, the window
     // reads the player's records from the score file, damaged lines and all.
+    // A pasted text of any length is cut to a name whose every game the score file can keep.
+    void a_name_is_bounded() {
+        sign_in_fixture fixture;
+        name_form* window = fixture.open();
+        window->player_name_textbox->insert(QString(300, QChar(0x20AC)));
+        QCOMPARE(window->player_name_textbox->text(), QString(max_name_length, QChar(0x20AC)));
+        QTest::keyClick(window->player_name_textbox, Qt::Key_Return);
+        QVERIFY(fixture.signed_in());
+        const score_record record{fixture.app.state.player_full_name, "12-31-2000", 7, true, 0};
+        QCOMPARE(unwritable_reason(record), QString());
+    }
+
     void a_known_player_by_double_click() {
         sign_in_fixture fixture;
         const QByteArray file =
@@ -242,15 +257,21 @@ private slots:
 
     void choosing_from_the_list_data() {
         QTest::addColumn<QString>("gesture");
-        QTest::addColumn<bool>("signs_in");
-        QTest::newRow("double-click on a name") << "double-click" << true;
-        QTest::newRow("Enter on a name picked with the arrow keys") << "arrow, Enter" << true;
-        QTest::newRow("double-click beside the names") << "double-click beside" << false;
-        QTest::newRow("Enter right after Tab, nothing picked") << "Tab, Enter" << false;
+        QTest::addColumn<QString>("player"); // empty when nobody signs in
+        QTest::newRow("double-click on a name") << "double-click"
+                                                << "Bob";
+        QTest::newRow("double-click beside the names") << "double-click beside" << QString();
+        // The list opens with its first name current, and Enter signs in the current name.
+        QTest::newRow("Tab, then Enter: the first name") << "Tab, Enter"
+                                                         << "Amy";
+        QTest::newRow("Tab, Down, Enter: the second name") << "Tab, Down, Enter"
+                                                           << "Bob";
+        QTest::newRow("Down past the last name stays on it") << "Tab, Down, Down, Enter"
+                                                             << "Bob";
     }
     void choosing_from_the_list() {
         QFETCH(QString, gesture);
-        QFETCH(bool, signs_in);
+        QFETCH(QString, player);
         sign_in_fixture fixture;
         fixture.app.files.write(score_file_name, score_line("Bob", 3, false));
         name_form* window = fixture.open({QStringLiteral("Bob"), QStringLiteral("Amy")});
@@ -262,19 +283,19 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
         } else {
-            list->setFocus(Qt::TabFocusReason);
-            if (gesture == QLatin1String("arrow, Enter")) {
+            // OK is disabled while the box is untouched: Tab goes on to the list.
+            QTest::keyClick(window->player_name_textbox, Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), list);
+            for (qsizetype downs = gesture.count(QStringLiteral("Down")); downs > 0; --downs)
                 QTest::keyClick(list, Qt::Key_Down);
-                QTest::keyClick(list, Qt::Key_Down);
-            }
             QTest::keyClick(list, Qt::Key_Return);
         }
 
-        QCOMPARE(fixture.signed_in(), signs_in);
+        QCOMPARE(fixture.signed_in(), !player.isEmpty());
         QVERIFY(fixture.app.messages.shown.isEmpty());
-        if (signs_in) {
-            QCOMPARE(fixture.app.state.player_full_name, QStringLiteral("Bob"));
-            QCOMPARE(fixture.app.state.level_code, 3);
+        if (!player.isEmpty()) {
+            QCOMPARE(fixture.app.state.player_full_name, player);
+            QCOMPARE(fixture.app.state.level_code, player == QStringLiteral("Bob") ? 3 : -1);
         } else {
             QVERIFY(window->isVisible());
             QVERIFY(fixture.app.state.player_full_name.isEmpty());
@@ -292,8 +313,8 @@ private slots:
         QCOMPARE(fixture.app.messages.shown.size(), 1);
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
-        QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
+        QVERIFY(message.text.contains(
+            '\n' + QDir::toNativeSeparators(fixture.app.files.file_path("kovra.txt")) + '\n'));
         QVERIFY(fixture.signed_in());
         const shared_state& state = fixture.app.state;
         QCOMPARE(state.player_first_name, QStringLiteral("Ann"));

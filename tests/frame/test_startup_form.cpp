@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace corvanta;
 
 namespace {
@@ -120,19 +122,62 @@ private slots:
         QCOMPARE(fixture.app.state.player_names.last(), QStringLiteral("Player 649"));
     }
 
-    void an_unusable_score_file_is_reported_and_the_game_starts() {
+    // Each fault of the score file is told once, with the file's path on a line of its own, and
+    // the game starts.
+    void score_file_faults_are_told_once_data() {
+        QTest::addColumn<QString>("in_its_place");
+        QTest::addColumn<QString>("first_line");
+        QTest::addColumn<int>("names");
+        QTest::newRow("a folder") << "folder"
+                                  << "The score file cannot be used:" << 0;
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "The score file cannot be used:" << 0;
+        QTest::newRow("a link to /dev/zero") << "/dev/zero"
+                                             << "The score file cannot be used:" << 0;
+        QTest::newRow("a dangling link into a missing folder")
+            << "no such folder/kovra.txt"
+            << "The score file could not be created:" << 0;
+        QTest::newRow("two damaged lines among records")
+            << "damaged"
+            << "2 lines of the score file could not be read:" << 1;
+        QTest::newRow("one line of megabytes")
+            << "megabytes"
+            << "One line of the score file could not be read:" << 1;
+    }
+    void score_file_faults_are_told_once() {
         if (large_fonts())
             QSKIP("needs the normal font size");
+        QFETCH(QString, in_its_place);
+        QFETCH(QString, first_line);
+        QFETCH(int, names);
         splash_fixture fixture;
-        QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        const QString path = fixture.app.files.file_path(QStringLiteral("kovra.txt"));
+        if (in_its_place == QStringLiteral("folder"))
+            QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        else if (in_its_place == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (in_its_place == QStringLiteral("damaged"))
+            fixture.app.files.write(QStringLiteral("kovra.txt"),
+                                    "garbage\r\n" + score_line("Ann", 1, false) + "\"Bob\",\"01-0");
+        else if (in_its_place == QStringLiteral("megabytes"))
+            fixture.app.files.write(QStringLiteral("kovra.txt"),
+                                    score_line(QByteArray(16 * 1024 * 1024, 'N'), 1, false) +
+                                        score_line("Ann", 1, false));
+        else if (in_its_place.startsWith(QLatin1Char('/')))
+            QVERIFY(QFile::link(in_its_place, path));
+        else
+            QVERIFY(QFile::link(fixture.app.files.file_path(in_its_place), path));
+
         startup_form* splash = fixture.start();
         QVERIFY(splash);
-        QVERIFY(!fixture.app.messages.shown.isEmpty());
+        QCOMPARE(fixture.app.messages.shown.size(), 1);
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
-        QVERIFY(message.text.contains(QStringLiteral("\"kovra.txt\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
-        QCOMPARE(fixture.app.state.player_name_count, 0);
+        QCOMPARE(message.title, QStringLiteral("Score File"));
+        QVERIFY2(message.text.startsWith(first_line + '\n' + QDir::toNativeSeparators(path) +
+                                         "\n\nReason: "),
+                 qPrintable(message.text));
+        QCOMPARE(fixture.app.state.player_name_count, names);
 
         for (int tick = 0; tick < 3; ++tick)
             splash->Timer1_timer();

@@ -90,10 +90,9 @@ private slots:
         QCOMPARE(screen.app.messages.shown.size(), 1);
         const shown_message& message = screen.app.messages.shown.first();
         QVERIFY2(message.text.startsWith(
-                     QStringLiteral("Your score of 1270 could not be saved in the score file "
-                                    "\"kovra.txt\" in the folder ")),
+                     QStringLiteral("Your score of 1270 could not be saved in the score file:\n") +
+                     QDir::toNativeSeparators(screen.app.files.file_path("kovra.txt")) + '\n'),
                  qPrintable(message.text));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(screen.app.files.path())));
         QVERIFY(message.text.contains(QStringLiteral("Reason: ")));
         QCOMPARE(message.title, QStringLiteral("Score File"));
         QCOMPARE(screen.app.state.last_game_score, 1270);

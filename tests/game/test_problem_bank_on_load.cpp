@@ -105,8 +105,9 @@ private slots:
         const shown_message& message = fixture.app.messages.shown.first();
         QCOMPARE(message.buttons, int(ok_exclamation));
         QCOMPARE(message.title, QStringLiteral("Problem Bank"));
-        QVERIFY(message.text.contains(QStringLiteral("\"numbp2.dat\"")));
-        QVERIFY(message.text.contains(QDir::toNativeSeparators(fixture.app.files.path())));
+        // The path on a line of its own.
+        QVERIFY(message.text.contains(
+            '\n' + QDir::toNativeSeparators(fixture.app.files.file_path("numbp2.dat")) + '\n'));
         for (const QString& words : told)
             QVERIFY2(message.text.contains(words), qPrintable(words + " in: " + message.text));
         QVERIFY(told_before_the_screen_shows);

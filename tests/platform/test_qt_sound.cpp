@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 using namespace corvanta;
 
 namespace {
@@ -164,6 +166,14 @@ private slots:
             << "file" << riff({format_chunk(3, 16), chunk("data", samples(3, 16))}) << false;
         QTest::newRow("a format chunk too short to read")
             << "file" << riff({chunk("fmt ", le16(1) + le16(1)), data}) << false;
+        // The check is bounded: a crafted file must not hold the player up while it is walked.
+        QByteArray empty_chunks;
+        for (int i = 0; i < max_wave_chunks; ++i)
+            empty_chunks += chunk("JUNK", {});
+        QTest::newRow("more chunks before the samples than a wave file has")
+            << "file" << riff({empty_chunks, fmt, data}) << false;
+        QTest::newRow("larger than a cue can be") << "huge" << mono16() << false;
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << false;
     }
     void playing_a_file() {
         QFETCH(QString, kind);
@@ -171,10 +181,22 @@ private slots:
         QFETCH(bool, playable);
         temporary_game_folder folder;
         const QString name = QStringLiteral("pop.wav");
-        if (kind == "file")
+        if (kind == "file" || kind == "huge")
             QVERIFY(folder.write(name, bytes));
         else if (kind == "folder")
             QVERIFY(folder.put_folder_in_place_of(name));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.file_path(name)).constData(), 0600), 0);
+        if (kind == "huge") {
+            // Sparse, with every byte in its samples.
+            QFile file(folder.file_path(name));
+            QVERIFY(file.resize(max_wave_file_bytes + 2));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(4);
+            file.write(le32(quint32(max_wave_file_bytes - 6)));
+            file.seek(40);
+            file.write(le32(quint32(max_wave_file_bytes + 2 - 44)));
+        }
 
         QCOMPARE(is_playable_wave_file(folder.file_path(name)), playable);
         qt_sound_service sound(folder.folder());
@@ -258,6 +280,37 @@ private slots:
         sound.play("pop.wav");
         QCOMPARE(sound.cue_effect(), pop);
         QCOMPARE(sound.loaded_file_count(), 1);
+    }
+
+    // A file is checked once a run: one that failed is not walked again at the next cue.
+    void a_file_that_fails_is_checked_once() {
+        temporary_game_folder folder;
+        QVERIFY(folder.write("pop.wav", mono16().left(44)));
+        qt_sound_service sound(folder.folder());
+        for (int cue = 0; cue < 3; ++cue) {
+            sound.play("pop.wav");
+            QCOMPARE(sound.cue_effect(), sound.default_effect());
+        }
+        QCOMPARE(sound.checked_file_count(), 1);
+    }
+
+    // The cue files are checked when the event loop first runs (the splash is then showing),
+    // not when a player waits on a cue.
+    void the_cue_files_are_checked_before_any_cue() {
+        temporary_game_folder folder;
+        copy_sound(folder, "pop.wav");
+        QVERIFY(folder.write("Musica.wav", mono16().left(44)));
+        qt_sound_service sound(folder.folder(), {"pop.wav", "Musica.wav", "cheer.wav"});
+        QCOMPARE(sound.checked_file_count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(sound.checked_file_count(), 2);
+        QCOMPARE(sound.loaded_file_count(), 1);
+
+        sound.play("pop.wav");
+        QVERIFY(plays_file(sound, folder.file_path("pop.wav")));
+        sound.play("Musica.wav");
+        QCOMPARE(sound.cue_effect(), sound.default_effect());
+        QCOMPARE(sound.checked_file_count(), 2);
     }
 
     void files_are_found_in_the_folder_the_service_is_given() {

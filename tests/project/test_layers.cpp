@@ -45,6 +45,8 @@ const std::vector<layer_rule>& layer_rules() {
         {"tests/harness", {"core/", "platform/", "frame/", "app/", "fakes/", "harness/"}, {}},
         {"tests/project", our_folders, {}},
         {"tests/bench", our_folders, {}},
+        // The fuzz build is the core alone, so its targets stand on Qt Core.
+        {"tests/fuzz", {"core/"}, {"QtCore"}},
     };
     return rules;
 }

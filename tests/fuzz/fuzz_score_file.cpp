@@ -1,0 +1,93 @@
+// Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
+// readers' passes over any bytes, the write-then-read round trip of every record they find and of a
+// typed name, and the append after whatever the file ends with. All in memory: the readers read a
+// device.
+#include "core/score_file.h"
+#include "core/score_summary.h"
+#include "fuzz_check.h"
+
+#include <QBuffer>
+#include <QStringDecoder>
+
+using namespace corvanta;
+using corvanta::fuzz::check;
+
+namespace {
+
+std::vector<score_record> all_records(const QByteArray& bytes, score_pass& pass) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    std::vector<score_record> records;
+    pass = read_score_records(device, [&](const score_record& r) { records.push_back(r); });
+    return records;
+}
+
+void check_round_trip(const score_record& record) {
+    if (!unwritable_reason(record).isEmpty())
+        return;
+    QByteArray line = format_score_record(record);
+    check(line.endsWith("\r\n"), "a record's line ends in CR LF");
+    line.chop(2);
+    check(line.size() <= score_line_limit, "a writable record fits a line");
+    const auto again = parse_score_line(line);
+    check(again && *again == record, "a written record reads back unchanged");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes = fuzz::bytes_of(data, size);
+    score_pass pass;
+    const std::vector<score_record> records = all_records(bytes, pass);
+    check(pass.ok(), "a buffer reads to its end");
+
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    const player_names_read names = read_player_names(device);
+    check(names.pass.skipped_lines == pass.skipped_lines, "every pass skips the same lines");
+    check(names.names.size() <= qsizetype(records.size()), "no more names than records");
+    for (const QString& name : names.names)
+        check(name.size() <= score_line_limit, "a name is bounded");
+
+    if (!records.empty()) {
+        const QString& first = records.front().player_full_name;
+        device.seek(0);
+        const player_history_read history = read_player_history(device, first);
+        check(history.history.games_played == history_of(records, first).games_played,
+              "the sign-in's pass counts the player's records");
+        check(history.history.games_played > 0, "the first record's player has a game");
+
+        // The scores screen's pass parses only the lines that may be the player's.
+        const score_series series{first, records.front().level_code,
+                                  records.front().is_time_trial_game};
+        device.seek(0);
+        const series_read tally = read_series(device, series);
+        const auto matching =
+            std::count_if(records.begin(), records.end(),
+                          [&](const score_record& r) { return series.matches(r); });
+        check(tally.ok() && tally.tally.game_count() == matching,
+              "the scores screen's pass finds the series' every record");
+    }
+
+    for (const score_record& record : records)
+        check_round_trip(record);
+    // A name as a player might type it: any characters, a leading U+FEFF included.
+    QStringDecoder typed(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    check_round_trip({typed.decode(bytes.first(std::min<qsizetype>(bytes.size(), 64))),
+                      QStringLiteral("12-31-1999"), -1, false, 0});
+
+    // A record appended after whatever the file ends with is read back as the last one, and
+    // every record before it stays as it was.
+    const score_record appended{QStringLiteral("Fuzz Player"), QStringLiteral("01-02-2003"), 3,
+                                true, 1234};
+    score_pass after_pass;
+    const std::vector<score_record> after =
+        all_records(bytes + appended_bytes(appended, bytes.right(1)), after_pass);
+    check(after.size() == records.size() + 1 && after.back() == appended,
+          "the appended record is the last one read");
+    check(std::equal(records.begin(), records.end(), after.begin()),
+          "the append leaves the records before it");
+    return 0;
+}
