@@ -111,10 +111,4 @@ void report_score_file_at_start(message_box_service& messages, const score_file&
     }
 }
 
-score_file_read read_score_file(message_box_service& messages, const score_file& file) {
-    score_file_read contents = file.read();
-    report_score_pass(messages, file, score_pass{contents.skipped_lines, contents.error});
-    return contents;
-}
-
 } // namespace corvanta

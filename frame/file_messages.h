@@ -31,7 +31,4 @@ void report_score_pass(message_box_service& messages, const score_file& file,
 void report_score_file_at_start(message_box_service& messages, const score_file& file,
                                 const score_file_check& check, const score_pass* pass);
 
-// Reads the score file; a file that cannot be read is reported and gives no records.
-score_file_read read_score_file(message_box_service& messages, const score_file& file);
-
 } // namespace corvanta
