@@ -1,7 +1,7 @@
 // The composition root: real services, the shared state, the registry, and the splash.
 #include "app/windows.h"
-#include "core/game_folder.h"
-#include "core/version.h"
+#include "core/files/game_folder.h"
+#include "core/frame/version.h"
 #include "frame/window_registry.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"

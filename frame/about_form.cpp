@@ -1,6 +1,6 @@
 #include "frame/about_form.h"
 
-#include "core/version.h"
+#include "core/frame/version.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"

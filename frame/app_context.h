@@ -2,8 +2,8 @@
 // and the registry.
 #pragma once
 
-#include "core/game_folder.h"
-#include "core/shared_state.h"
+#include "core/files/game_folder.h"
+#include "core/frame/shared_state.h"
 #include "platform/services.h"
 
 namespace corvanta {

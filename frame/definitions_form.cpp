@@ -1,6 +1,6 @@
 #include "frame/definitions_form.h"
 
-#include "core/print_layout.h"
+#include "core/frame/print_layout.h"
 #include "frame/help_texts.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"

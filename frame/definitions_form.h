@@ -2,7 +2,7 @@
 // the Help menus through the registry's show_help_topic.
 #pragma once
 
-#include "core/help_topics.h"
+#include "core/frame/help_topics.h"
 #include "frame/form.h"
 
 #include <array>

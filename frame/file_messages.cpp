@@ -1,6 +1,6 @@
 #include "frame/file_messages.h"
 
-#include "core/score_file.h"
+#include "core/files/score_file.h"
 #include "platform/message_boxes.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "frame/help_texts.h"
 
-#include "core/help_topics.h"
+#include "core/frame/help_topics.h"
 
 #include <QFile>
 

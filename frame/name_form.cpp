@@ -1,8 +1,8 @@
 #include "frame/name_form.h"
 
-#include "core/number_text.h"
-#include "core/score_file.h"
-#include "core/sign_in_rules.h"
+#include "core/files/score_file.h"
+#include "core/frame/sign_in_rules.h"
+#include "core/numbers/number_text.h"
 #include "frame/confirm_quit.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"

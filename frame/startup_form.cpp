@@ -1,7 +1,7 @@
 #include "frame/startup_form.h"
 
-#include "core/score_file.h"
-#include "core/version.h"
+#include "core/files/score_file.h"
+#include "core/frame/version.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"

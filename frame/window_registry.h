@@ -1,7 +1,7 @@
 // The program's list of loaded windows: load, unload, show, the moves between screens and the end.
 #pragma once
 
-#include "core/shared_state.h"
+#include "core/frame/shared_state.h"
 
 #include <QHash>
 #include <QList>

@@ -9,7 +9,7 @@
 // screen and to a new game) and number_prop_form_menus.cpp (the menu handlers).
 #pragma once
 
-#include "core/game_session.h"
+#include "core/game/game_session.h"
 #include "frame/form.h"
 #include "platform/controls.h"
 #include "platform/image_control.h"

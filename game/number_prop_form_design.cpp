@@ -3,8 +3,8 @@
 // only change what the game changes.
 #include "game/number_prop_form.h"
 
-#include "core/flask.h"
-#include "core/level_table.h"
+#include "core/game/flask.h"
+#include "core/game/level_table.h"
 #include "frame/window_registry.h"
 #include "platform/design_fonts.h"
 #include "platform/design_table.h"

@@ -3,7 +3,7 @@
 // scores screen or to a new game.
 #include "game/number_prop_form.h"
 
-#include "core/score_file.h"
+#include "core/files/score_file.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
 

@@ -2,11 +2,11 @@
 // bank afresh.
 #include "game/number_prop_form.h"
 
-#include "core/game_screen_rules.h"
-#include "core/level_table.h"
-#include "core/number_text.h"
-#include "core/problem_bank.h"
-#include "core/problem_bank_report.h"
+#include "core/files/problem_bank.h"
+#include "core/files/problem_bank_report.h"
+#include "core/game/game_screen_rules.h"
+#include "core/game/level_table.h"
+#include "core/numbers/number_text.h"
 #include "frame/file_messages.h"
 #include "platform/geometry.h"
 #include "platform/pointers.h"

@@ -3,8 +3,8 @@
 // asks the quit question.
 #include "game/number_prop_form.h"
 
-#include "core/game_menus.h"
-#include "core/help_topics.h"
+#include "core/frame/help_topics.h"
+#include "core/game/game_menus.h"
 #include "frame/confirm_quit.h"
 #include "frame/window_registry.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt_sound.h"
 
-#include "core/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // stops the one sounding, and one for the beep, which sounds beside them.
 #pragma once
 
-#include "core/game_folder.h"
+#include "core/files/game_folder.h"
 #include "platform/sound.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // The one random generator of the game: reseedable, numbers in [0, 1).
 #pragma once
 
-#include "core/chance.h"
+#include "core/game/chance.h"
 
 #include <cstdint>
 #include <random>

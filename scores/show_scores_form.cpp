@@ -1,7 +1,7 @@
 #include "scores/show_scores_form.h"
 
-#include "core/rank_ladder.h"
-#include "core/rank_tables.h"
+#include "core/scores/rank_ladder.h"
+#include "core/scores/rank_tables.h"
 #include "frame/confirm_quit.h"
 
 #include <QCloseEvent>

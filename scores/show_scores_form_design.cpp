@@ -3,9 +3,9 @@
 // once; the Load and the timer only change what they change.
 #include "scores/show_scores_form.h"
 
-#include "core/help_topics.h"
-#include "core/rank_ladder.h"
-#include "core/rank_tables.h"
+#include "core/frame/help_topics.h"
+#include "core/scores/rank_ladder.h"
+#include "core/scores/rank_tables.h"
 #include "platform/design_fonts.h"
 #include "platform/design_table.h"
 #include "platform/geometry.h"

@@ -2,10 +2,10 @@
 // runs the promotion when one is due.
 #include "scores/show_scores_form.h"
 
-#include "core/level_table.h"
-#include "core/rank_tables.h"
-#include "core/score_file.h"
-#include "core/score_summary.h"
+#include "core/files/score_file.h"
+#include "core/game/level_table.h"
+#include "core/scores/rank_tables.h"
+#include "core/scores/score_summary.h"
 #include "frame/file_messages.h"
 #include "platform/geometry.h"
 

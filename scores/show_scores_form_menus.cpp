@@ -2,7 +2,7 @@
 // the help topics and the about window over the screen; the quit question.
 #include "scores/show_scores_form.h"
 
-#include "core/help_topics.h"
+#include "core/frame/help_topics.h"
 #include "frame/confirm_quit.h"
 #include "frame/window_registry.h"
 

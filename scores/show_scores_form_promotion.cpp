@@ -2,8 +2,8 @@
 // goes on (the ladders tick behind it, the menus answer), then hidden again by the Load.
 #include "scores/show_scores_form.h"
 
-#include "core/promotion.h"
-#include "core/score_summary.h"
+#include "core/scores/promotion.h"
+#include "core/scores/score_summary.h"
 
 #include <QEventLoop>
 

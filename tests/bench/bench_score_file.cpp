@@ -3,9 +3,9 @@
 // known-player restore, and the scores screen's Load, on files of 0 to 1,000,000 records, with
 // 50 players and with every name distinct. A benchmark, not a test: run it with
 // `ctest --preset bench`.
-#include "core/promotion.h"
-#include "core/score_file.h"
-#include "core/score_summary.h"
+#include "core/files/score_file.h"
+#include "core/scores/promotion.h"
+#include "core/scores/score_summary.h"
 #include "frame/name_form.h"
 #include "harness/test_app.h"
 #include "scores/show_scores_form.h"

@@ -2,7 +2,7 @@
 // folder that stands in for the game folder. Plain Qt Core, so that the core's tests use it too.
 #pragma once
 
-#include "core/game_folder.h"
+#include "core/files/game_folder.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The glossary window: its design, the topic each Help item shows, reopening at the designed
 // place, OK's click cue, and printing what the window shows, on the fake printer and into a PDF.
-#include "core/help_topics.h"
-#include "core/print_layout.h"
+#include "core/frame/help_topics.h"
+#include "core/frame/print_layout.h"
 #include "fakes/pdf_text.h"
 #include "frame/definitions_form.h"
 #include "frame/help_texts.h"

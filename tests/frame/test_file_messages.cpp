@@ -1,6 +1,6 @@
 // The start-up's word on the score file: one message for each fault, with the advice that fits
 // it, whatever the combination of what making sure of the file and reading it found.
-#include "core/score_file.h"
+#include "core/files/score_file.h"
 #include "fakes/fake_message_boxes.h"
 #include "fakes/game_files.h"
 #include "frame/file_messages.h"

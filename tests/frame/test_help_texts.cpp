@@ -1,6 +1,6 @@
 // The help topics' texts as the program holds them: each says what its topic must say, with the
 // quoted sentences as they stand, and separates its lines by CR LF.
-#include "core/help_topics.h"
+#include "core/frame/help_topics.h"
 #include "frame/help_texts.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The sign-in window: the design it opens with, the name rules for a new player, a known
 // player's level, game kind and game count from the score file, and the quit question.
-#include "core/score_file.h"
-#include "core/sign_in_rules.h"
+#include "core/files/score_file.h"
+#include "core/frame/sign_in_rules.h"
 #include "frame/Good_bye_form.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"

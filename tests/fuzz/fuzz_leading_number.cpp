@@ -1,6 +1,6 @@
 // Fuzzes the reading of a typed answer as a number: any text, against the C library's reading
 // of the same number once the blanks are out.
-#include "core/leading_number.h"
+#include "core/numbers/leading_number.h"
 #include "fuzz_check.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Fuzzes the problem bank's reader: any bytes as the bank file, for a level that needs no records
 // and for one that draws among the first 116, and the message for whatever fault it finds.
-#include "core/problem_bank.h"
-#include "core/problem_bank_report.h"
+#include "core/files/problem_bank.h"
+#include "core/files/problem_bank_report.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // readers' passes over any bytes, the write-then-read round trip of every record they find and of a
 // typed name, and the append after whatever the file ends with. All in memory: the readers read a
 // device.
-#include "core/score_file.h"
-#include "core/score_summary.h"
+#include "core/files/score_file.h"
+#include "core/scores/score_summary.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 // window stands in for the scores screen.
 #pragma once
 
-#include "core/level_table.h"
+#include "core/game/level_table.h"
 #include "game/number_prop_form.h"
 #include "harness/test_app.h"
 

@@ -1,7 +1,7 @@
 // The whole game as a new player meets it: sign in, play a ten-problem game to its end, the
 // scores screen, Play Again, a second game, and the scores screen again with the second record
 // and the ladders' new targets.
-#include "core/rank_tables.h"
+#include "core/scores/rank_tables.h"
 #include "frame/name_form.h"
 #include "game/game_screen_fixture.h"
 #include "scores/show_scores_form.h"

@@ -140,16 +140,16 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(header)
                                 << quoted << allowed;
         };
-        row("core on core", "core/score_file.cpp", "core/text_codec.h", true, true);
-        row("core on a window", "core/score_file.cpp", "frame/form.h", true, false);
-        row("core on the platform", "core/level_table.h", "platform/clock.h", true, false);
-        row("core on Qt Core", "core/score_file.cpp", "QRegularExpression", false, true);
+        row("core on core", "core/files/score_file.cpp", "core/files/line_reader.h", true, true);
+        row("core on a window", "core/files/score_file.cpp", "frame/form.h", true, false);
+        row("core on the platform", "core/game/level_table.h", "platform/clock.h", true, false);
+        row("core on Qt Core", "core/files/score_file.cpp", "QRegularExpression", false, true);
         row("core on Qt Core by module", "core/x.h", "QtCore/QString", false, true);
         row("core on Qt Gui", "core/x.cpp", "QColor", false, false);
         row("core on Qt Gui by module", "core/x.cpp", "QtGui/QColor", false, false);
         row("core on Qt Widgets", "core/x.cpp", "QWidget", false, false);
         row("core on the standard library", "core/x.cpp", "optional", false, true);
-        row("platform on core", "platform/clock.h", "core/shared_state.h", true, true);
+        row("platform on core", "platform/clock.h", "core/frame/shared_state.h", true, true);
         row("platform on Qt Widgets", "platform/controls.cpp", "QLabel", false, true);
         row("platform on a window", "platform/x.cpp", "frame/app_context.h", true, false);
         row("platform on the program", "platform/x.cpp", "app/windows.h", true, false);
@@ -161,7 +161,8 @@ private slots:
         row("scores on the game screen", "scores/x.cpp", "game/number_prop_form.h", true, false);
         row("the program on every window", "app/windows.cpp", "game/number_prop_form.h", true,
             true);
-        row("a tool on core", "tools/bank_generator/main.cpp", "core/clue_words.h", true, true);
+        row("a tool on core", "tools/bank_generator/main.cpp", "core/numbers/clue_words.h", true,
+            true);
         row("a tool on Qt Gui", "tools/bank_generator/main.cpp", "QFont", false, false);
         row("a tool's header beside it", "tools/bank_generator/main.cpp", "bank_layout.h", true,
             true);

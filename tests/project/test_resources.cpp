@@ -2,8 +2,8 @@
 // SVG that Qt renders, a text that is not empty), every resource the program's sources name is
 // listed, and every picture of every window, as its Load leaves it, can be drawn. A missing
 // picture would otherwise draw nothing, and a missing text show an empty box, without a word.
-#include "core/problem_bank.h"
-#include "core/score_file.h"
+#include "core/files/problem_bank.h"
+#include "core/files/score_file.h"
 #include "frame/form.h"
 #include "harness/test_app.h"
 #include "platform/controls.h"

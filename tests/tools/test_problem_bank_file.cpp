@@ -1,8 +1,8 @@
 // The committed problem bank: made by our generator, read by the game's own reader, and fit for
 // the levels that draw from it.
-#include "core/clue_scan.h"
-#include "core/clue_words.h"
-#include "core/problem_bank.h"
+#include "core/files/problem_bank.h"
+#include "core/numbers/clue_scan.h"
+#include "core/numbers/clue_words.h"
 #include "platform/design_fonts.h"
 
 #include <QFile>

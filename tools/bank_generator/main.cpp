@@ -3,7 +3,7 @@
 #include "bank_layout.h"
 #include "problem_catalogue.h"
 
-#include "core/problem_bank.h"
+#include "core/files/problem_bank.h"
 
 #include <QByteArray>
 

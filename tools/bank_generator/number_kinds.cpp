@@ -1,6 +1,6 @@
 #include "number_kinds.h"
 
-#include "core/number_facts.h"
+#include "core/numbers/number_facts.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "number_kinds.h"
 #include "number_words.h"
 
-#include "core/clue_words.h"
-#include "core/number_facts.h"
+#include "core/numbers/clue_words.h"
+#include "core/numbers/number_facts.h"
 
 #include <algorithm>
 #include <cctype>

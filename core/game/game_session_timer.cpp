@@ -1,0 +1,215 @@
+// The game screen's two clocks. Timer1 runs four steps per tick in a fixed order: the flask step
+// that reveals the problem, the time left of a time trial, the time bonus, and the end of an
+// answered problem with the end of the game. Timer2 runs the Combat! clocks and the cheer.
+#include "core/game/game_session.h"
+
+#include "core/game/scoring.h"
+
+#include <cmath>
+
+namespace corvanta {
+
+namespace {
+
+constexpr int cheer_tick = 10;
+
+} // namespace
+
+game_effects game_session::tick(float now) {
+    game_effects effects;
+    flask_step(now, effects);
+    time_left_step(now);
+    time_bonus_step(now);
+    problem_end_step(now, effects);
+    return effects;
+}
+
+game_effects game_session::timer2_tick(float now) {
+    game_effects effects;
+    if (steal_clock(now, effects))
+        return effects;
+    answer_clock(now, effects);
+    cheer_count(effects);
+    return effects;
+}
+
+void game_session::flask_step(float now, game_effects& effects) {
+    if (!flask_running_)
+        return;
+    view_.score.shown = false;
+    view_.average.shown = false;
+    // In a Combat! game this label holds player Q's score.
+    if (!setup_.is_combat_game)
+        view_.time_bonus.shown = false;
+    const std::optional<std::size_t> popped = flask_.step(source_, bubble_step_);
+    view_.flask_squares = flask_.squares();
+    if (popped)
+        pop(*popped, now, effects);
+}
+
+void game_session::pop(std::size_t flask_square, float now, game_effects& effects) {
+    effects.push_back(play(game_cue::pop));
+    ++bubbles_popped_;
+    const int n = bubbles_popped_;
+    view_.flask_squares[flask_square].shown = false;
+    if (n <= static_cast<int>(view_.squares.size()))
+        view_.squares[static_cast<std::size_t>(n - 1)].shown = true;
+
+    const int level = setup_.level_code;
+    if (n == 1 && level > 0) {
+        // Word levels never show the question square.
+        view_.question = {view_.problem_text, true};
+        view_.squares[0].shown = false;
+    }
+    if (n == 1 && level < 1) {
+        flask_running_ = false;
+        view_.boxes_shown = true;
+        if (level == -1)
+            view_.definitions_shown = true;
+    }
+    if (n == 6 || (n == 1 && (level == 7 || level < 1)))
+        end_animation(now, effects);
+}
+
+void game_session::end_animation(float now, game_effects& effects) {
+    flask_running_ = false;
+    view_.instruction.caption = QStringLiteral("Please click on the correct answer.");
+    if (setup_.is_combat_game)
+        combat_animation_end(effects);
+
+    const int level = setup_.level_code;
+    if (level < 1) {
+        view_.instruction_two_shown = true;
+        view_.instruction.caption.clear();
+    } else if (level == 1 || level == 3 || level == 5) {
+        view_.clues_shown = static_cast<int>(view_.clue_explanations.size());
+    } else if (level == 7 && !setup_.is_combat_game) {
+        view_.instruction.caption.clear();
+        view_.type_in_labels_shown = true;
+        view_.answer_box_shown = true;
+        effects.push_back(give_focus(focus_target::answer_textbox));
+        view_.answer_buttons_shown = true;
+    }
+
+    flask_.hide_all();
+    view_.flask_squares = flask_.squares();
+    view_.bottle_shown = false;
+    // In a Combat! game the squares become clickable at a buzz.
+    if (!setup_.is_combat_game) {
+        for (std::size_t i = 1; i < view_.squares.size(); ++i)
+            view_.squares[i].clickable = true;
+    }
+    view_.instruction_warns = false;
+    if (!setup_.is_combat_game)
+        view_.instruction.shown = true;
+    view_.busy_pointer = false;
+
+    answer_start_time_ = now;
+    problem_active_ = true;
+    if (!setup_.is_combat_game) {
+        view_.score.shown = true;
+        view_.time_bonus.shown = true;
+        if (problem_number_ > 1)
+            view_.average.shown = true;
+    }
+}
+
+void game_session::time_left_step(float now) {
+    if (!problem_active_ || !setup_.is_time_trial_game)
+        return;
+    const double t = elapsed_seconds(answer_start_time_, now);
+    view_.problem_number.caption =
+        time_left_caption(time_left(setup_.time_trial_seconds, time_used_, t));
+}
+
+void game_session::time_bonus_step(float now) {
+    if (!problem_active_ || bonus_frozen_)
+        return;
+    const std::optional<int> points =
+        corvanta::time_bonus_points(setup_.level_code, elapsed_seconds(answer_start_time_, now));
+    if (!points)
+        return;
+    time_bonus_points_ = *points;
+    if (!setup_.is_combat_game) {
+        view_.time_bonus.caption = time_bonus_caption(time_bonus_points_);
+        view_.score.caption = score_caption(full_problem_score + time_bonus_points_);
+    }
+}
+
+void game_session::problem_end_step(float now, game_effects& effects) {
+    if (!problem_active_ || (problem_open_ && !view_.wrong_answer.shown))
+        return;
+    problem_active_ = false;
+    const double t = elapsed_seconds(answer_start_time_, now);
+    time_used_ += static_cast<int>(std::floor(t));
+    total_score_ = add_to_total(
+        total_score_, problem_score(bonus_frozen_, time_bonus_points_, problem_max_score_));
+
+    if (!setup_.is_combat_game)
+        view_.average.shown = true;
+    view_.average.caption = setup_.is_ten_problem_game
+                                ? average_caption(average_score(total_score_, problem_number_))
+                                : QString();
+    if (!setup_.is_combat_game)
+        view_.total.caption = total_score_caption(total_score_);
+
+    if (end_of_game_test()) {
+        end_game(effects);
+        return;
+    }
+    view_.start_small_font = true;
+    view_.start_caption = QStringLiteral("Next Problem");
+    view_.start_shown = true;
+}
+
+bool game_session::end_of_game_test() const {
+    switch (setup_.game_kind) {
+    case ten_problem_game:
+        return problem_number_ == 10;
+    case time_trial_game:
+        return time_used_ >= setup_.time_trial_seconds ||
+               problem_number_ >= most_time_trial_problems;
+    case combat_game:
+        return scores_.won();
+    default:
+        return false;
+    }
+}
+
+void game_session::end_game(game_effects& effects) {
+    view_.start_caption = QStringLiteral("show scores");
+    view_.instruction.caption =
+        QStringLiteral("Now click on the show scores button to see your results.");
+    if (setup_.is_combat_game)
+        combat_end_of_game();
+    view_.start_small_font = true;
+    view_.start_shown = true;
+    view_.chalk_board_shown = true;
+    view_.game_over_shown = true;
+
+    view_.definitions_shown = false;
+    view_.boxes_shown = false;
+    hide_combat_controls();
+    view_.type_in_labels_shown = false;
+    view_.answer_box_shown = false;
+    view_.answer_buttons_shown = false;
+    view_.clues_shown = 0;
+    if (setup_.is_combat_game)
+        return;
+
+    score_record record;
+    record.player_full_name = setup_.player_full_name;
+    record.level_code = setup_.level_code;
+    record.is_time_trial_game = setup_.is_time_trial_game;
+    record.game_score = total_score_;
+    effects.push_back(record_score(record));
+}
+
+void game_session::cheer_count(game_effects& effects) {
+    if (!view_.game_over_shown || game_over_ticks_ >= cheer_tick)
+        return;
+    if (++game_over_ticks_ == cheer_tick)
+        effects.push_back(play(game_cue::cheer));
+}
+
+} // namespace corvanta

@@ -1,9 +1,0 @@
-#include "core/version.h"
-
-namespace corvanta {
-
-QString program_version() {
-    return QStringLiteral(CORVANTA_VERSION);
-}
-
-} // namespace corvanta
