@@ -13,7 +13,6 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
 class message_box_service;
 class score_file;
 struct score_file_check;
-struct score_file_read;
 struct score_pass;
 
 // Tells the player, in a message box, that the score file could not be used, and why.

@@ -113,7 +113,6 @@ bool line_reader::next(line& out) {
             out.too_long = too_long || length > max_line_bytes_;
             out.bytes = out.too_long ? QByteArrayView()
                                      : QByteArrayView(buffer_.constData() + begin_, length);
-            out.has_end = true;
             begin_ += length + 1;
             if (*stop == '\r') {
                 if (begin_ < end_) {
@@ -138,7 +137,6 @@ bool line_reader::next(line& out) {
             out.too_long = too_long;
             out.bytes =
                 too_long ? QByteArrayView() : QByteArrayView(buffer_.constData() + begin_, kept);
-            out.has_end = false;
             begin_ = end_;
             return true;
         }

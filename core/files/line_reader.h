@@ -24,7 +24,6 @@ public:
     struct line {
         QByteArrayView bytes; // without its end; valid until the next call
         bool too_long = false;
-        bool has_end = true; // false for a last line that stops at the end of the file
     };
     // The next line; false at the end of the device, or when it cannot be read (error()).
     bool next(line& out);

@@ -1,46 +1,14 @@
 #include "core/files/problem_bank.h"
 
+#include "core/files/fields.h"
 #include "core/files/line_reader.h"
 #include "core/files/regular_file.h"
 
 #include <QFile>
 
-#include <algorithm>
-
 namespace corvanta {
 
 namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-void skip_blanks(QByteArrayView line, qsizetype& pos) {
-    while (pos < line.size() && is_blank(line.at(pos)))
-        ++pos;
-}
-
-// An optional sign and decimal digits. Beyond 16 bits the exact value no longer matters (it is
-// out of range either way), so long digit runs saturate instead of overflowing.
-std::optional<int> parse_answer(QByteArrayView field) {
-    qsizetype pos = 0;
-    bool negative = false;
-    if (pos < field.size() && (field.at(pos) == '+' || field.at(pos) == '-')) {
-        negative = field.at(pos) == '-';
-        ++pos;
-    }
-    if (pos == field.size())
-        return std::nullopt;
-    constexpr int saturated = 1'000'000;
-    int value = 0;
-    for (; pos < field.size(); ++pos) {
-        const char c = field.at(pos);
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = std::min(saturated, value * 10 + (c - '0'));
-    }
-    return negative ? -value : value;
-}
 
 bool answer_in_range(int answer) {
     return answer >= 0 && answer <= 99;
@@ -59,31 +27,23 @@ QString shown_line(const line_reader::line& line) {
 } // namespace
 
 std::optional<problem_record> parse_problem_line(QByteArrayView line) {
-    const qsizetype comma = line.indexOf(',');
-    if (comma < 0)
+    // Blanks may stand around both fields; the answer is a whole number, its range checked by the
+    // reader of the file.
+    field_reader fields(line);
+    const auto answer = whole_number(fields.plain().trimmed());
+    if (!answer || !fields.comma())
         return std::nullopt;
-    const auto answer = parse_answer(line.first(comma).trimmed());
-    if (!answer)
-        return std::nullopt;
-
-    qsizetype pos = comma + 1;
-    skip_blanks(line, pos);
-    if (pos >= line.size() || line.at(pos) != '"')
-        return std::nullopt;
-    const qsizetype close = line.indexOf('"', pos + 1);
-    if (close < 0)
-        return std::nullopt;
-    const QByteArrayView text = line.sliced(pos + 1, close - pos - 1);
-    pos = close + 1;
-    skip_blanks(line, pos);
+    fields.skip_blanks();
+    const auto text = fields.quoted();
+    fields.skip_blanks();
     // Anything after the closing quote means the text held a quote or a field too many.
-    if (pos != line.size())
+    if (!text || !fields.at_end())
         return std::nullopt;
     // A problem the player could not read is not a problem.
-    if (text.trimmed().isEmpty())
+    if (text->trimmed().isEmpty())
         return std::nullopt;
 
-    return problem_record{*answer, decode_line(text)};
+    return problem_record{*answer, decode_line(*text)};
 }
 
 problem_bank_read read_problem_bank(QIODevice& device, int required_records) {

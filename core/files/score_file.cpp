@@ -1,5 +1,6 @@
 #include "core/files/score_file.h"
 
+#include "core/files/fields.h"
 #include "core/files/line_reader.h"
 #include "core/files/regular_file.h"
 #include "core/numbers/number_text.h"
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -21,84 +21,22 @@ namespace {
 constexpr QByteArrayView true_field = "#TRUE#";
 constexpr QByteArrayView false_field = "#FALSE#";
 
-// Reads a quoted field at `pos`; moves `pos` past the closing quote.
-std::optional<QByteArrayView> take_quoted(QByteArrayView line, qsizetype& pos) {
-    if (pos >= line.size() || line.at(pos) != '"')
-        return std::nullopt;
-    const qsizetype close = line.indexOf('"', pos + 1);
-    if (close < 0)
-        return std::nullopt;
-    const QByteArrayView text = line.sliced(pos + 1, close - pos - 1);
-    pos = close + 1;
-    return text;
-}
-
-bool take_comma(QByteArrayView line, qsizetype& pos) {
-    if (pos >= line.size() || line.at(pos) != ',')
-        return false;
-    ++pos;
-    return true;
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A sign, digits with at most one decimal point (at least one digit), and an optional exponent.
-bool is_decimal_number(QByteArrayView field) {
-    qsizetype at = 0;
-    const auto digits_from = [&] {
-        const qsizetype first = at;
-        while (at < field.size() && is_digit(field[at]))
-            ++at;
-        return at - first;
-    };
-    if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-        ++at;
-    qsizetype digits = digits_from();
-    if (at < field.size() && field[at] == '.') {
-        ++at;
-        digits += digits_from();
-    }
-    if (digits == 0)
-        return false;
-    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
-        ++at;
-        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-            ++at;
-        if (digits_from() == 0)
-            return false;
-    }
-    return at == field.size();
-}
-
-// Whole numbers, as the game writes them, are read at once; any other number goes through the
-// full form (a fraction, an exponent), taken to the nearest integer.
-std::optional<long long> parse_rounded(QByteArrayView field) {
-    constexpr long long lowest = std::numeric_limits<short>::min();
-    constexpr long long highest = std::numeric_limits<short>::max();
-    const qsizetype digits_from = !field.isEmpty() && (field[0] == '-' || field[0] == '+') ? 1 : 0;
-    const QByteArrayView digits = field.sliced(digits_from);
-    if (!digits.isEmpty() && digits.size() <= 9 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        long long value = 0;
-        for (const char c : digits)
-            value = value * 10 + (c - '0');
-        if (field[0] == '-')
-            value = -value;
-        if (value < lowest || value > highest)
+// A level or a score: a whole number as the game writes it, or any other decimal (a fraction, an
+// exponent) taken to the nearest integer, a half to the even one; within 16 bits either way.
+std::optional<int> parse_rounded(QByteArrayView field) {
+    constexpr int lowest = std::numeric_limits<short>::min();
+    constexpr int highest = std::numeric_limits<short>::max();
+    static_assert(whole_number_bound > highest && -whole_number_bound < lowest,
+                  "a saturated whole number lies outside 16 bits");
+    if (const auto whole = whole_number(field)) {
+        if (*whole < lowest || *whole > highest)
             return std::nullopt;
-        return value;
+        return whole;
     }
-
-    if (!is_decimal_number(field))
+    const auto value = decimal_number(field);
+    if (!value || *value < lowest - 0.5 || *value > highest + 0.5)
         return std::nullopt;
-    // Read whatever the locale; a number beyond a double's range is no level or score.
-    bool in_range = false;
-    const double value = field.toByteArray().toDouble(&in_range);
-    if (!in_range || value < lowest - 0.5 || value > highest + 0.5)
-        return std::nullopt;
-    return round_half_even(value);
+    return static_cast<int>(round_half_even(*value));
 }
 
 void add_to_history(player_history& history, const QString& name, const score_record& record) {
@@ -150,23 +88,25 @@ QByteArray appended_bytes(const score_record& record, QByteArrayView file_end) {
 std::optional<score_record> parse_score_line(QByteArrayView line) {
     if (line.size() > score_line_limit)
         return std::nullopt;
-    qsizetype pos = 0;
-    const auto name = take_quoted(line, pos);
-    if (!name || !take_comma(line, pos))
+    // No blanks around the fields, and exactly five of them.
+    field_reader fields(line);
+    const auto name = fields.quoted();
+    if (!name || !fields.comma())
         return std::nullopt;
-    const auto date = take_quoted(line, pos);
-    if (!date || !take_comma(line, pos))
+    const auto date = fields.quoted();
+    if (!date || !fields.comma())
         return std::nullopt;
-
-    // Exactly three more fields: level, time-trial mark and score.
-    const QByteArrayView rest = line.sliced(pos);
-    const qsizetype first_comma = rest.indexOf(',');
-    const qsizetype second_comma = first_comma < 0 ? -1 : rest.indexOf(',', first_comma + 1);
-    if (second_comma < 0 || rest.indexOf(',', second_comma + 1) >= 0)
+    const QByteArrayView level_field = fields.plain();
+    if (!fields.comma())
         return std::nullopt;
-    const QByteArrayView mark = rest.sliced(first_comma + 1, second_comma - first_comma - 1);
-    const auto level = parse_rounded(rest.first(first_comma));
-    const auto score = parse_rounded(rest.sliced(second_comma + 1));
+    const QByteArrayView mark = fields.plain();
+    if (!fields.comma())
+        return std::nullopt;
+    const QByteArrayView score_field = fields.plain();
+    if (!fields.at_end())
+        return std::nullopt;
+    const auto level = parse_rounded(level_field);
+    const auto score = parse_rounded(score_field);
     const bool is_true = mark == true_field;
     if (!level || !score || (!is_true && mark != false_field))
         return std::nullopt;
@@ -174,9 +114,9 @@ std::optional<score_record> parse_score_line(QByteArrayView line) {
     score_record record;
     record.player_full_name = decode_line(*name);
     record.game_date = decode_line(*date);
-    record.level_code = static_cast<int>(*level);
+    record.level_code = *level;
     record.is_time_trial_game = is_true;
-    record.game_score = static_cast<int>(*score);
+    record.game_score = *score;
     return record;
 }
 
@@ -248,15 +188,6 @@ QString score_file::read_each_line(const std::function<void(QByteArrayView)>& ta
     if (const QString reason = open_for_reading(file); !reason.isEmpty())
         return reason;
     return read_score_lines(file, take);
-}
-
-score_file_read score_file::read() const {
-    score_file_read result;
-    const score_pass pass =
-        read_each([&result](const score_record& record) { result.records.push_back(record); });
-    result.skipped_lines = pass.skipped_lines;
-    result.error = pass.error;
-    return result;
 }
 
 QString score_file::append(const score_record& record) const {
@@ -339,17 +270,6 @@ player_history_read read_player_history(const score_file& file, const QString& n
 }
 player_history_read read_player_history(QIODevice& device, const QString& name) {
     return history_in(device, name);
-}
-
-std::vector<int> scores_of(const std::vector<score_record>& records, const QString& name,
-                           int level_code, bool is_time_trial_game) {
-    std::vector<int> scores;
-    for (const score_record& record : records) {
-        if (record.level_code == level_code && record.player_full_name == name &&
-            record.is_time_trial_game == is_time_trial_game)
-            scores.push_back(record.game_score);
-    }
-    return scores;
 }
 
 } // namespace corvanta

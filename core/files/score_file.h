@@ -64,14 +64,6 @@ QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayV
 score_pass read_score_records(QIODevice& device,
                               const std::function<void(const score_record&)>& take);
 
-struct score_file_read {
-    std::vector<score_record> records;
-    int skipped_lines = 0;
-    QString error;
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // What the start-up finds when it makes sure the file is there.
 enum class score_file_fault {
     none,
@@ -111,8 +103,6 @@ public:
     score_pass read_each(const std::function<void(const score_record&)>& take) const;
     // The same pass over the lines, for a reader that parses only the lines it wants.
     QString read_each_line(const std::function<void(QByteArrayView)>& take) const;
-    // Every record at once, for a reader that needs them all.
-    score_file_read read() const;
 
 private:
     QString path_;
@@ -142,9 +132,5 @@ struct player_history_read {
 };
 player_history_read read_player_history(const score_file& file, const QString& name);
 player_history_read read_player_history(QIODevice& device, const QString& name);
-
-// The scores of one player on one level and game kind, in file order.
-std::vector<int> scores_of(const std::vector<score_record>& records, const QString& name,
-                           int level_code, bool is_time_trial_game);
 
 } // namespace corvanta

@@ -1,6 +1,6 @@
 #include "core/game/combat.h"
 
-#include "core/game/scoring.h"
+#include "core/frame/elapsed_time.h"
 #include "core/numbers/number_text.h"
 
 namespace corvanta {

@@ -21,8 +21,8 @@ combat_player other_player(combat_player player);
 // The player whose buzzer a typed character is ("Q", "q", "P" or "p"); nothing for other keys.
 std::optional<combat_player> buzzer_of(QChar typed);
 
-// The whole seconds a clock started at `start` shows at `now`: the nearest integer, a half going
-// to the even neighbour; a reading that falls back across midnight counts on from the day's end.
+// The whole seconds a clock started at `start` shows at `now`: the elapsed_seconds between the
+// two readings, midnight included, to the nearest integer, a half going to the even neighbour.
 int clock_seconds(float start, float now);
 
 // "Time Left " or "Steal Time " and the seconds left, which are -1 on the tick that runs out.

@@ -9,8 +9,6 @@ namespace corvanta {
 
 namespace {
 
-constexpr double seconds_per_day = 86400.0;
-
 struct bonus_rule {
     double limit;
     double factor;
@@ -25,14 +23,6 @@ bonus_rule bonus_rule_of(int level_code) {
 }
 
 } // namespace
-
-double elapsed_seconds(float from, float to) {
-    const double elapsed = static_cast<double>(to) - static_cast<double>(from);
-    if (elapsed >= 0)
-        return elapsed;
-    const double into_day = std::fmod(elapsed, seconds_per_day);
-    return into_day < 0 ? into_day + seconds_per_day : 0.0;
-}
 
 std::optional<int> time_bonus_points(int level_code, double t) {
     const bonus_rule rule = bonus_rule_of(level_code);

@@ -2,6 +2,9 @@
 // after a wrong try, a problem's score, the average, and the status bar's captions.
 #pragma once
 
+// The answering seconds t below are the elapsed_seconds between two readings of the clock.
+#include "core/frame/elapsed_time.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,10 +17,6 @@ constexpr int highest_total_score = 32767;
 // A time trial whose problems are all answered within their first second uses no time; it still
 // ends with its 100th problem.
 constexpr int most_time_trial_problems = 100;
-
-// Seconds from one reading of the seconds since midnight to a later one; a reading that falls
-// back across midnight counts on from the day's end, so the result is never negative.
-double elapsed_seconds(float from, float to);
 
 // The time bonus after t answering seconds, the nearest integer with halves going to the even
 // neighbour; nothing once t has reached the level's limit (25 s on levels one and two, 22 s on

@@ -1,14 +1,9 @@
 #include "core/scores/promotion.h"
 
+#include "core/frame/elapsed_time.h"
 #include "core/scores/score_summary.h"
 
 namespace corvanta {
-
-namespace {
-
-constexpr double seconds_per_day = 86400;
-
-} // namespace
 
 bool promotion_due(const score_summary& summary) {
     return summary.new_rank_name != summary.old_rank_name &&
@@ -24,15 +19,11 @@ promotion_texts promotion_texts_for(const QString& player_first_name, const QStr
     };
 }
 
-double seconds_between(float start, float now) {
-    double elapsed = static_cast<double>(now) - static_cast<double>(start);
-    if (elapsed < 0)
-        elapsed += seconds_per_day;
-    return elapsed;
-}
-
 bool promotion_pause_over(float start, float now) {
-    return seconds_between(start, now) >= promotion_pause_seconds;
+    // Readings with the start more than a day after now are no clock's; they never end the pause.
+    if (static_cast<double>(now) - static_cast<double>(start) < -seconds_per_day)
+        return false;
+    return elapsed_seconds(start, now) >= promotion_pause_seconds;
 }
 
 } // namespace corvanta

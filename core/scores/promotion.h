@@ -22,9 +22,7 @@ promotion_texts promotion_texts_for(const QString& player_first_name, const QStr
 
 constexpr double promotion_pause_seconds = 10;
 
-// Seconds from `start` to `now`, two readings of the seconds since midnight; a reading below
-// the start belongs to the next day.
-double seconds_between(float start, float now);
+// Whether the pause begun at the reading `start` is over at `now`, midnight included.
 bool promotion_pause_over(float start, float now);
 
 } // namespace corvanta

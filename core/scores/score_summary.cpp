@@ -1,5 +1,6 @@
 #include "core/scores/score_summary.h"
 
+#include "core/files/fields.h"
 #include "core/files/line_reader.h"
 #include "core/game/level_table.h"
 #include "core/numbers/number_text.h"
@@ -18,17 +19,14 @@ constexpr int low_score_left_pixels = 127;
 // Whether the line's first field can be the name: its text between the first two quotes is the
 // name's UTF-8, or decodes to it (a name written in Windows-1252).
 bool may_hold_name(QByteArrayView line, const QByteArray& name_utf8, const QString& name) {
-    if (line.isEmpty() || line.front() != '"')
+    const auto field = field_reader(line).quoted();
+    if (!field)
         return false;
-    const qsizetype close = line.indexOf('"', 1);
-    if (close < 0)
-        return false;
-    const QByteArrayView field = line.sliced(1, close - 1);
-    if (field == name_utf8)
+    if (*field == name_utf8)
         return true;
-    const bool ascii = std::all_of(field.begin(), field.end(),
+    const bool ascii = std::all_of(field->begin(), field->end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && decode_line(field) == name;
+    return !ascii && decode_line(*field) == name;
 }
 
 // The series' lines among those of one pass: most lines are other players', passed over before
@@ -165,15 +163,6 @@ score_summary summarize_scores(const score_tally& tally, const shared_state& sta
     summary.rank_for_10_label = QStringLiteral("For Your Last ") + games + QStringLiteral(" Games");
     summary.average_shown = summary.matching_game_count != 1;
     return summary;
-}
-
-score_summary summarize_scores(const std::vector<score_record>& records,
-                               const shared_state& state) {
-    const score_series series = score_series::of(state);
-    score_tally tally;
-    for (const score_record& record : records)
-        tally.add_if_matching(series, record);
-    return summarize_scores(tally, state);
 }
 
 } // namespace corvanta

@@ -105,7 +105,6 @@ struct score_summary {
 // Reads from the state the player's name, level and kind, the first name, the kind's name and
 // this game's score.
 score_summary summarize_scores(const score_tally& tally, const shared_state& state);
-score_summary summarize_scores(const std::vector<score_record>& records, const shared_state& state);
 
 // The title bar: the game screen's, in its one-player form.
 QString scores_window_caption(const shared_state& state);

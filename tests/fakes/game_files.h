@@ -22,7 +22,7 @@ inline QString bank_text(int n) {
     return QStringLiteral("Problem number %1.").arg(n);
 }
 
-// A sound bank of `count` records, each line ending in CR LF; record n has the answer n % 100
+// A problem bank of `count` records, each line ending in CR LF; record n has the answer n % 100
 // and the text bank_text(n). Line `replaced_line`, when given, is `replacement` instead.
 inline QByteArray bank_of(int count, int replaced_line = 0, const QByteArray& replacement = {}) {
     QByteArray bytes;

@@ -1,13 +1,16 @@
 // Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
 // readers' passes over any bytes, the write-then-read round trip of every record they find and of a
-// typed name, and the append after whatever the file ends with. All in memory: the readers read a
-// device.
+// typed name, the append after whatever the file ends with, and the fields of the file's start
+// read one by one. All in memory: the readers read a device.
+#include "core/files/fields.h"
 #include "core/files/score_file.h"
 #include "core/scores/score_summary.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>
 #include <QStringDecoder>
+
+#include <cstdlib>
 
 using namespace corvanta;
 using corvanta::fuzz::check;
@@ -34,10 +37,31 @@ void check_round_trip(const score_record& record) {
     check(again && *again == record, "a written record reads back unchanged");
 }
 
+// The two forms of a number agree on every field that both read.
+void check_numbers(QByteArrayView field) {
+    const auto whole = whole_number(field);
+    if (!whole || std::abs(*whole) == whole_number_bound)
+        return;
+    const auto decimal = decimal_number(field);
+    check(decimal && *decimal == *whole, "a whole number reads as the same decimal");
+}
+
+// Each field of the bytes in turn: a quoted text where one stands, else a plain field.
+void check_fields(QByteArrayView bytes) {
+    field_reader fields(bytes);
+    do {
+        if (const auto text = fields.quoted())
+            check(!text->contains('"'), "a quoted text holds no quote");
+        else
+            check_numbers(fields.plain());
+    } while (fields.comma());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzz::bytes_of(data, size);
+    check_fields(QByteArrayView(bytes).first(std::min(bytes.size(), score_line_limit)));
     score_pass pass;
     const std::vector<score_record> records = all_records(bytes, pass);
     check(pass.ok(), "a buffer reads to its end");

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!parse_problem_line(line));
     }
 
-    void a_sound_file_is_read_whole_data() {
+    void a_bank_file_is_read_whole_data() {
         QTest::addColumn<QByteArray>("line_end");
         QTest::addColumn<QByteArray>("tail");
         QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray();
@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("empty lines after the last record")
             << QByteArray("\r\n") << QByteArray("4,\"Four.\"\r\n\r\n\r\n");
     }
-    void a_sound_file_is_read_whole() {
+    void a_bank_file_is_read_whole() {
         QFETCH(QByteArray, line_end);
         QFETCH(QByteArray, tail);
         bank_fixture fixture;

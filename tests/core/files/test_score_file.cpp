@@ -27,6 +27,17 @@ struct score_file_fixture {
     QByteArray bytes() const { return files.read(file.file_name()); }
 };
 
+// Every record of one pass over the file, and what else the pass met.
+struct records_read {
+    std::vector<score_record> records;
+    score_pass pass;
+};
+records_read read_records(const score_file& file) {
+    records_read read;
+    read.pass = file.read_each([&read](const score_record& r) { read.records.push_back(r); });
+    return read;
+}
+
 } // namespace
 
 class test_score_file : public QObject {
@@ -63,9 +74,9 @@ private slots:
         QCOMPARE(fixture.file.append(written), QString());
         QCOMPARE(fixture.file.append(record(QStringLiteral("Other"), 4, false, 7)), QString());
 
-        const score_file_read read = fixture.file.read();
-        QVERIFY(read.ok());
-        QCOMPARE(read.skipped_lines, 0);
+        const records_read read = read_records(fixture.file);
+        QVERIFY(read.pass.ok());
+        QCOMPARE(read.pass.skipped_lines, 0);
         QCOMPARE(read.records.size(), size_t(2));
         QCOMPARE(read.records.front(), written);
     }
@@ -75,7 +86,7 @@ private slots:
         QVERIFY(fixture.file.create().ok());
         QVERIFY(QFile::exists(fixture.file.path()));
         QCOMPARE(fixture.bytes(), QByteArray());
-        QVERIFY(fixture.file.read().records.empty());
+        QVERIFY(read_records(fixture.file).records.empty());
 
         const QByteArray existing("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n");
         fixture.write(existing);
@@ -111,9 +122,9 @@ private slots:
         const QByteArray good_before("\"Ann\",\"01-01-2001\",1,#FALSE#,5\r\n");
         const QByteArray good_after("\"Bob\",\"01-01-2001\",2,#TRUE#,6\r\n");
         fixture.write(good_before + line + "\r\n" + good_after);
-        const score_file_read read = fixture.file.read();
-        QVERIFY(read.ok());
-        QCOMPARE(read.skipped_lines, 1);
+        const records_read read = read_records(fixture.file);
+        QVERIFY(read.pass.ok());
+        QCOMPARE(read.pass.skipped_lines, 1);
         QCOMPARE(read.records.size(), size_t(2));
         QCOMPARE(read.records.back().player_full_name, QStringLiteral("Bob"));
 
@@ -122,10 +133,52 @@ private slots:
         QVERIFY(fixture.bytes().startsWith(good_before + line + "\r\n" + good_after));
     }
 
-    void level_is_taken_as_the_nearest_integer() {
-        const auto read = parse_score_line("\"A\",\"01-01-2001\",2.5,#FALSE#,5");
-        QVERIFY(read);
-        QCOMPARE(read->level_code, 2);
+    // A level and a score are whole numbers as the game writes them; any other decimal is taken
+    // to the nearest integer, a half to the even one, and both stay within 16 bits.
+    void numbers_of_a_record_data() {
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<QByteArray>("score");
+        QTest::addColumn<int>("level_read"); // unused when the line is refused
+        QTest::addColumn<int>("score_read"); // -1: the line is refused
+        QTest::newRow("level 2.5 goes to the even 2")
+            << QByteArray("2.5") << QByteArray("5") << 2 << 5;
+        QTest::newRow("level 3.5 goes to the even 4")
+            << QByteArray("3.5") << QByteArray("5") << 4 << 5;
+        QTest::newRow("a score with an exponent")
+            << QByteArray("1") << QByteArray("1e3") << 1 << 1000;
+        QTest::newRow("an exponent with its sign")
+            << QByteArray("25e-1") << QByteArray("0") << 2 << 0;
+        QTest::newRow("a point with digits on one side only")
+            << QByteArray("1.") << QByteArray(".5") << 1 << 0;
+        QTest::newRow("a plus sign") << QByteArray("+7") << QByteArray("+8") << 7 << 8;
+        QTest::newRow("more than nine digits")
+            << QByteArray("-0000000001") << QByteArray("0000000000032767") << -1 << 32767;
+        QTest::newRow("more than nine digits beyond 16 bits")
+            << QByteArray("1") << QByteArray("00000000000032768") << 0 << -1;
+        QTest::newRow("the lowest level") << QByteArray("-32768") << QByteArray("0") << -32768 << 0;
+        QTest::newRow("half below the lowest goes to it")
+            << QByteArray("-32768.5") << QByteArray("0") << -32768 << 0;
+        QTest::newRow("beyond half below the lowest")
+            << QByteArray("-32768.51") << QByteArray("0") << 0 << -1;
+        QTest::newRow("a whole number beyond 16 bits")
+            << QByteArray("1") << QByteArray("32768") << 0 << -1;
+        QTest::newRow("a blank before the score") << QByteArray("1") << QByteArray(" 7") << 0 << -1;
+        QTest::newRow("a sign alone") << QByteArray("-") << QByteArray("7") << 0 << -1;
+        QTest::newRow("two points") << QByteArray("1.2.3") << QByteArray("7") << 0 << -1;
+        QTest::newRow("a number in hexadecimal")
+            << QByteArray("1") << QByteArray("0x10") << 0 << -1;
+    }
+    void numbers_of_a_record() {
+        QFETCH(QByteArray, level);
+        QFETCH(QByteArray, score);
+        QFETCH(int, level_read);
+        QFETCH(int, score_read);
+        const auto read = parse_score_line("\"A\",\"01-01-2001\"," + level + ",#FALSE#," + score);
+        QCOMPARE(read.has_value(), score_read >= 0);
+        if (read) {
+            QCOMPARE(read->level_code, level_read);
+            QCOMPARE(read->game_score, score_read);
+        }
     }
 
     // What editors leave at the ends of lines and the start of a file.
@@ -191,7 +244,7 @@ private slots:
         const QByteArray bytes = fixture.bytes();
         QVERIFY(bytes.endsWith("\r\n\"New\",\"03-05-2000\",4,#TRUE#,300\r\n"));
         QVERIFY(!bytes.contains("\r\n\r\n"));
-        const score_file_read read = fixture.file.read();
+        const records_read read = read_records(fixture.file);
         QCOMPARE(read.records.back(), record(QStringLiteral("New"), 4, true, 300));
     }
 
@@ -214,21 +267,21 @@ private slots:
     void names_in_windows_1252_are_read() {
         score_file_fixture fixture;
         fixture.write("\"Jos\xe9 M\xfcller \x80\",\"01-01-2001\",1,#FALSE#,5\r\n");
-        const score_file_read read = fixture.file.read();
+        const records_read read = read_records(fixture.file);
         QCOMPARE(read.records.size(), size_t(1));
         QCOMPARE(read.records.front().player_full_name, QStringLiteral("José Müller €"));
     }
 
     void missing_or_unusable_files_give_a_reason() {
         score_file_fixture fixture;
-        const score_file_read missing = fixture.file.read();
-        QVERIFY(!missing.ok());
+        const records_read missing = read_records(fixture.file);
+        QVERIFY(!missing.pass.ok());
         QVERIFY(missing.records.empty());
 
         // A folder where the file should be: cannot be created, read or appended to.
         QVERIFY(fixture.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
         QCOMPARE(fixture.file.create().fault, score_file_fault::not_a_file);
-        QVERIFY(!fixture.file.read().ok());
+        QVERIFY(!read_records(fixture.file).pass.ok());
         QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
 
         const score_file nowhere(
@@ -256,9 +309,9 @@ private slots:
         const score_file_check check = fixture.file.create();
         QCOMPARE(check.fault, score_file_fault::not_a_file);
         QVERIFY(check.reason.contains(QStringLiteral("not an ordinary file")));
-        const score_file_read read = fixture.file.read();
-        QVERIFY(!read.ok());
-        QCOMPARE(read.error, check.reason);
+        const records_read read = read_records(fixture.file);
+        QVERIFY(!read.pass.ok());
+        QCOMPARE(read.pass.error, check.reason);
         QVERIFY(read_player_history(fixture.file, QStringLiteral("A")).pass.error == check.reason);
         QCOMPARE(fixture.file.append(record(QStringLiteral("A"), 1, false, 5)), check.reason);
     }
@@ -287,10 +340,6 @@ private slots:
             read_player_history(fixture.file, QStringLiteral("Nobody"));
         QCOMPARE(nobody.history.games_played, 0);
         QVERIFY(!nobody.history.newest);
-
-        const std::vector<score_record> records = fixture.file.read().records;
-        QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, true), std::vector<int>({400}));
-        QCOMPARE(scores_of(records, QStringLiteral("Ann"), 3, false), std::vector<int>());
     }
 
     void an_unreadable_file_gives_its_reason_to_every_reader() {
@@ -331,10 +380,10 @@ private slots:
         QFETCH(QString, last);
         score_file_fixture fixture;
         fixture.write(bytes);
-        const score_file_read read = fixture.file.read();
-        QVERIFY(read.ok());
+        const records_read read = read_records(fixture.file);
+        QVERIFY(read.pass.ok());
         QCOMPARE(int(read.records.size()), records);
-        QCOMPARE(read.skipped_lines, skipped);
+        QCOMPARE(read.pass.skipped_lines, skipped);
         QCOMPARE(read.records.back().player_full_name, last);
     }
 };

@@ -1,5 +1,5 @@
 // The scoring pieces: the time bonus by level group, the time left, the halving, a problem's
-// score, the bounded total, the average, elapsed time across midnight and the exact captions.
+// score, the bounded total, the average and the exact captions.
 #include "core/game/scoring.h"
 
 #include <QTest>
@@ -80,22 +80,6 @@ private slots:
         QCOMPARE(average_score(255, 2), 127);
         QCOMPARE(average_score(1310, 10), 131);
         QCOMPARE(average_score(0, 1), 0);
-    }
-
-    void elapsed_data() {
-        QTest::addColumn<float>("from");
-        QTest::addColumn<float>("to");
-        QTest::addColumn<double>("seconds");
-        QTest::newRow("within the day") << 36000.0f << 36002.5f << 2.5;
-        QTest::newRow("the same reading") << 500.0f << 500.0f << 0.0;
-        QTest::newRow("across midnight") << 86399.5f << 0.5f << 1.0;
-        QTest::newRow("just after midnight") << 86390.0f << 0.0f << 10.0;
-    }
-    void elapsed() {
-        QFETCH(float, from);
-        QFETCH(float, to);
-        QFETCH(double, seconds);
-        QCOMPARE(elapsed_seconds(from, to), seconds);
     }
 
     void captions() {

@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("before midnight, four seconds after it") << 86395.0f << 4.0f << false;
         QTest::newRow("before midnight, five seconds after it") << 86395.0f << 5.0f << true;
         QTest::newRow("begun at midnight") << 0.0f << 9.0f << false;
+        QTest::newRow("a start more than a day after now never ends it")
+            << 90000.0f << 0.0f << false;
     }
     void the_pause_lasts_ten_seconds() {
         QFETCH(float, start);

@@ -144,13 +144,20 @@ private slots:
             record(QStringLiteral("Bob"), 1, false, 1240),
             record(player, 1, false, 1000),
         };
-        const score_summary summary = summarize_scores(records, state_after(1000));
+        const auto summary_for = [&records](const shared_state& state) {
+            const score_series series = score_series::of(state);
+            score_tally tally;
+            for (const score_record& each : records)
+                tally.add_if_matching(series, each);
+            return summarize_scores(tally, state);
+        };
+        const score_summary summary = summary_for(state_after(1000));
         QCOMPARE(summary.matching_game_count, 2);
         QCOMPARE(summary.highest_score, 1000);
         QCOMPARE(summary.last_games_average, 950.0);
         QCOMPARE(summary.highest_scores, std::vector<int>({1000, 900}));
 
-        const score_summary trial = summarize_scores(records, state_after(1240, true));
+        const score_summary trial = summary_for(state_after(1240, true));
         QCOMPARE(trial.matching_game_count, 1);
         QCOMPARE(trial.highest_scores, std::vector<int>({1240}));
     }
@@ -289,10 +296,17 @@ private slots:
                  std::vector<int>({999, 998, 997, 996, 995, 994, 993, 992, 991, 990}));
         QCOMPARE(summary.player_average_score.caption, QStringLiteral(" 994"));
 
-        // The reader of every record finds the same series.
-        const score_file_read read = file.read();
-        QCOMPARE(read.records.size(), std::size_t(record_count));
-        const score_summary from_records = summarize_scores(read.records, state_after(999));
+        // The pass that parses every record finds the same series.
+        const score_series series_of_all = score_series::of(state_after(999));
+        score_tally tally_of_all;
+        int records_read = 0;
+        const score_pass pass = file.read_each([&](const score_record& record) {
+            ++records_read;
+            tally_of_all.add_if_matching(series_of_all, record);
+        });
+        QVERIFY(pass.ok());
+        QCOMPARE(records_read, record_count);
+        const score_summary from_records = summarize_scores(tally_of_all, state_after(999));
         QCOMPARE(from_records.matching_game_count, summary.matching_game_count);
         QCOMPARE(from_records.highest_scores, summary.highest_scores);
         QCOMPARE(from_records.previous_average, summary.previous_average);
