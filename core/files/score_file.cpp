@@ -21,8 +21,9 @@ namespace {
 constexpr QByteArrayView true_field = "#TRUE#";
 constexpr QByteArrayView false_field = "#FALSE#";
 
-// A level or a score: a whole number as the game writes it, or any other decimal (a fraction, an
-// exponent) taken to the nearest integer, a half to the even one; within 16 bits either way.
+// A level or a score: a whole number within 16 bits as the game writes it, or any other decimal
+// (a fraction, an exponent) no more than a half beyond 16 bits, taken to the nearest integer, a
+// half to the even one.
 std::optional<int> parse_rounded(QByteArrayView field) {
     constexpr int lowest = std::numeric_limits<short>::min();
     constexpr int highest = std::numeric_limits<short>::max();

@@ -7,8 +7,8 @@ namespace corvanta {
 constexpr double seconds_per_day = 86400;
 
 // Seconds from the reading `from` to the later reading `to`. A reading below `from` was taken
-// after midnight and counts on from the day's end, so the result is never negative; a step back
-// of more than a day is taken within one day, and one that is no number gives 0.
+// after midnight and counts on from the day's end, so the result is never negative. A step back
+// of more than a day is taken within one day; an endless one, or one that is no number, gives 0.
 double elapsed_seconds(float from, float to);
 
 } // namespace corvanta
