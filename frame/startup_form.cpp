@@ -2,6 +2,7 @@
 
 #include "core/files/score_file.h"
 #include "core/frame/version.h"
+#include "frame/chalk_board.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
 #include "platform/design_fonts.h"
@@ -18,14 +19,6 @@ namespace {
 using namespace design_colors;
 using kind = control_kind;
 
-// The window and its picture are the same size, in twips.
-constexpr int client_width = 8040;
-constexpr int client_height = 4260;
-
-constexpr font_design comic(double points, unsigned style = plain) {
-    return {"Comic Sans MS", points, style};
-}
-
 } // namespace
 
 startup_form::startup_form(app_context& app) : form(app, window_names::startup) {
@@ -34,23 +27,20 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     setWindowTitle(QStringLiteral("Corvanta"));
     setFont(window_default_font());
 
-    auto* client = new image_control(context.platform.pictures, this,
-                                     QStringLiteral(":/pictures/chalk_board_splash.svg"));
-    client->setFixedSize(twips(client_width), twips(client_height));
-    setCentralWidget(client);
-    setFixedSize(client->size());
+    image_control* client = chalk_board_client(*this, context.platform.pictures);
+    client->set_picture(QStringLiteral(":/pictures/chalk_board_splash.svg"));
 
     // clang-format off
     design_table table;
     table.add({
         {.type = kind::plain_label, .left = 960, .top = 600, .width = 6735, .height = 495,
-         .text = "Brevander Software's", .fore = white, .font = comic(15.75),
+         .text = "Brevander Software's", .fore = white, .font = chalk_font(15.75),
          .align = label_alignment, .visible = true, .bind = into(Label4)},
         {.type = kind::plain_label, .left = 360, .top = 975, .width = 7335, .height = 975,
-         .text = "Corvanta", .fore = white, .font = comic(27.75),
+         .text = "Corvanta", .fore = white, .font = chalk_font(27.75),
          .align = Qt::AlignHCenter | Qt::AlignTop, .visible = true, .bind = into(Label1)},
         {.type = kind::plain_label, .left = 1080, .top = 2280, .width = 3375, .height = 255,
-         .fore = white, .font = comic(9.75, bold), .align = label_alignment, .visible = true,
+         .fore = white, .font = chalk_font(9.75, bold), .align = label_alignment, .visible = true,
          .bind = into(Label5)},
         // No font of its own: it measures the window's default font.
         {.type = kind::plain_label, .left = 360, .top = 360, .width = 1008, .height = 192,
