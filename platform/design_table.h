@@ -20,7 +20,7 @@ namespace corvanta {
 class picture_cache;
 
 enum class control_kind {
-    label,               // label_control
+    label,               // label_control: reports the mouse, shows any text as plain text
     plain_label,         // QLabel: a caption of the program's own that answers no mouse event
     image,               // image_control
     image_button,        // image_button

@@ -1,6 +1,6 @@
 // Pictures on controls: an SVG picture stretched over a widget and drawn sharp at any pixel
-// ratio, as an image control (transparent where the picture is, and clickable) or as the
-// background of a picture box (platform/controls.h).
+// ratio: an image control, through whose clear parts what lies behind it shows, and which reports
+// clicks, or the background of a picture box (platform/controls.h).
 #pragma once
 
 #include <QString>
