@@ -3,6 +3,7 @@
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
 
@@ -14,30 +15,16 @@ namespace corvanta {
 
 namespace {
 
-// The design, in twips.
+using kind = control_kind;
+
+// The client area, in twips.
 constexpr int client_width = 9600;
 constexpr int client_height = 5085;
-constexpr int label_left = 600;
-constexpr int goodbye_top = 600;
-constexpr int enjoy_top = 1320;
-constexpr int exit_left = 4320;
-constexpr int exit_top = 4080;
-constexpr int exit_width = 975;
-constexpr int exit_height = 375;
 
-const QColor teal_background(0, 128, 128);
-const QColor light_grey_button(192, 192, 192);
+constexpr int teal_background = 0x008080;
+constexpr int light_grey_button = 0xC0C0C0;
 
-// A player's name is shown as typed: the label reads no markup.
-label_control* white_label(QWidget* parent, const QString& text, int top) {
-    auto* label = new label_control(parent);
-    label->setText(text);
-    label->setFont(design_font(QStringLiteral("Comic Sans MS"), 14.25));
-    set_fore_color(*label, Qt::white);
-    label->move(twips(label_left), twips(top));
-    label->adjustSize();
-    return label;
-}
+constexpr font_design label_font = {"Comic Sans MS", 14.25};
 
 } // namespace
 
@@ -50,24 +37,31 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
     setFont(window_default_font());
 
     auto* client = new QWidget(this);
-    set_back_color(*client, teal_background);
+    set_back_color(*client, QColor::fromRgb(teal_background));
     client->setAutoFillBackground(true);
     client->setFixedSize(twips(client_width), twips(client_height));
     setCentralWidget(client);
     setFixedSize(client->size());
 
-    // Given its picture by the Load.
-    background_picture = new image_control(context.platform.pictures, client);
-    background_picture->setGeometry(client->rect());
+    // clang-format off
+    design_table table;
+    table.add({
+        // Given its picture by the Load.
+        {.type = kind::image, .width = client_width, .height = client_height, .visible = true,
+         .bind = into(background_picture)},
+        // A player's name is shown as typed: the label reads no markup.
+        {.left = 600, .top = 600, .fore = design_colors::white, .font = label_font,
+         .auto_size = true, .visible = true, .bind = into(goodbye_label)},
+        {.left = 600, .top = 1320, .text = "Hope you enjoyed playing!",
+         .fore = design_colors::white, .font = label_font, .auto_size = true, .visible = true,
+         .bind = into(enjoy_label)},
+        {.type = kind::button, .left = 4320, .top = 4080, .width = 975, .height = 375,
+         .text = "Exit", .back = light_grey_button, .font = {"Arial", 9.75}, .visible = true,
+         .bind = into(CONTINUE_COMMAND)},
+    });
+    // clang-format on
+    table.build(client, context.platform.pictures);
 
-    goodbye_label = white_label(client, QString(), goodbye_top);
-    enjoy_label = white_label(client, QStringLiteral("Hope you enjoyed playing!"), enjoy_top);
-
-    CONTINUE_COMMAND = new QPushButton(QStringLiteral("Exit"), client);
-    CONTINUE_COMMAND->setGeometry(twips(exit_left), twips(exit_top), twips(exit_width),
-                                  twips(exit_height));
-    CONTINUE_COMMAND->setFont(design_font(QStringLiteral("Arial"), 9.75));
-    set_back_color(*CONTINUE_COMMAND, light_grey_button);
     // Enter presses the button that has the focus, so the keyboard alone can leave.
     CONTINUE_COMMAND->setAutoDefault(true);
     CONTINUE_COMMAND->setFocus();

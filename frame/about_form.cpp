@@ -1,6 +1,7 @@
 #include "frame/about_form.h"
 
 #include "core/frame/version.h"
+#include "frame/chalk_board.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -17,14 +18,6 @@ namespace {
 
 using namespace design_colors;
 
-// The window and its picture are the same size, in twips.
-constexpr int client_width = 8040;
-constexpr int client_height = 4260;
-
-constexpr font_design comic(double points, unsigned style = plain) {
-    return {"Comic Sans MS", points, style};
-}
-
 } // namespace
 
 about_form::about_form(app_context& app) : form(app, window_names::about) {
@@ -35,23 +28,20 @@ about_form::about_form(app_context& app) : form(app, window_names::about) {
     setFont(window_default_font());
 
     // Given its picture by the Load.
-    background = new image_control(context.platform.pictures, this);
+    background = chalk_board_client(*this, context.platform.pictures);
     background->setObjectName(QStringLiteral("background"));
-    background->setFixedSize(twips(client_width), twips(client_height));
-    setCentralWidget(background);
-    setFixedSize(background->size());
 
     // clang-format off
     design_table table;
     table.add({
         {.name = "Label4", .left = 1200, .top = 600, .width = 6735, .height = 495,
-         .text = "Brevander Software's", .fore = white, .font = comic(15.75), .visible = true,
+         .text = "Brevander Software's", .fore = white, .font = chalk_font(15.75), .visible = true,
          .bind = into(Label4)},
         {.name = "Label1", .left = 480, .top = 1080, .width = 7335, .height = 975,
-         .text = " Corvanta", .fore = white, .font = comic(27.75),
+         .text = " Corvanta", .fore = white, .font = chalk_font(27.75),
          .align = Qt::AlignHCenter | Qt::AlignTop, .visible = true, .bind = into(Label1)},
         {.name = "Label5", .left = 1320, .top = 2280, .width = 3255, .height = 255,
-         .fore = white, .font = comic(9.75, bold), .visible = true, .bind = into(Label5)},
+         .fore = white, .font = chalk_font(9.75, bold), .visible = true, .bind = into(Label5)},
     });
     // clang-format on
     table.build(background, context.platform.pictures);

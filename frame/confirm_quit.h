@@ -11,8 +11,8 @@ class form;
 // window. True when the player quit.
 bool confirm_quit(app_context& context, form& window);
 
-// From a window's closing handler: asks, and on Yes shows the goodbye window. True lets the
-// close go on; false keeps the window open.
+// From the closing handler of a window that asks to quit (frame/form.h): asks, and on Yes shows
+// the goodbye window. True lets the close go on; false keeps the window open.
 bool confirm_quit_on_close(app_context& context, form& window);
 
 } // namespace corvanta

@@ -7,11 +7,17 @@
 
 namespace corvanta {
 
+// What closing the window means when the program does not unload it itself.
+enum class on_close {
+    close,       // the window goes
+    ask_to_quit, // the quit question: Yes leaves for the goodbye window, No keeps it open
+};
+
 class form : public QMainWindow {
     Q_OBJECT
 
 public:
-    form(app_context& context, QString name);
+    form(app_context& context, QString name, on_close closing = on_close::close);
 
     const QString& form_name() const { return name_; }
 
@@ -22,8 +28,9 @@ public:
     bool skip_quit_prompt = false;
 
 protected:
-    // The window's closing handler: false keeps the window open.
-    virtual bool form_query_unload() { return true; }
+    // The window's closing handler: false keeps the window open. A window that asks to quit
+    // asks unless skip_quit_prompt is set.
+    virtual bool form_query_unload();
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -31,6 +38,7 @@ protected:
 
 private:
     QString name_;
+    on_close closing_;
 };
 
 } // namespace corvanta

@@ -8,9 +8,9 @@
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
-#include "platform/pointers.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -26,57 +26,19 @@ namespace corvanta {
 
 namespace {
 
-// The design, in twips.
-struct design_box {
-    int left, top, width, height;
-};
-constexpr design_box client_box{0, 0, 9480, 6660};
-constexpr design_box welcome_box{480, 420, 0, 0};
-constexpr design_box sign_in_box{480, 1005, 0, 0};
-constexpr design_box face_box{5685, 420, 480, 480};
-constexpr design_box new_player_box{450, 1605, 3870, 570};
-constexpr design_box textbox_box{5160, 1680, 3000, 420};
-constexpr design_box ok_box{8415, 1680, 735, 420};
-constexpr design_box known_player_box{435, 2820, 4440, 480};
-constexpr design_box list_box{5175, 2850, 3000, 3195};
-constexpr design_box exit_box{8430, 6195, 735, 375};
-constexpr design_box hand_box{9030, 480, 480, 480};
+using namespace design_colors;
+using kind = control_kind;
 
-const QColor cyan_background(0, 255, 255);
-const QColor dark_blue_text(0, 0, 192);
+// The client area, in twips.
+constexpr int client_width = 9480;
+constexpr int client_height = 6660;
 
-void place(QWidget* control, const design_box& box) {
-    control->setGeometry(twips(box.left), twips(box.top), twips(box.width), twips(box.height));
-}
+constexpr int cyan_background = 0x00FFFF;
+constexpr int dark_blue_text = 0x0000C0;
 
-// "Welcome to Corvanta" and "Please Sign In": sized to their text.
-QLabel* heading_label(QWidget* parent, const QString& text, const design_box& box) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(design_font(QStringLiteral("Arial"), 18, bold | italic));
-    set_fore_color(*label, dark_blue_text);
-    label->move(twips(box.left), twips(box.top));
-    label->adjustSize();
-    return label;
-}
-
-QLabel* instruction_label(QWidget* parent, const QString& text, const design_box& box) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(design_font(QStringLiteral("Times New Roman"), 12));
-    set_fore_color(*label, Qt::black);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(label, box);
-    // The designed height cuts off the second line of the known players' label.
-    label->setFixedHeight(std::max(label->height(), label->heightForWidth(label->width())));
-    return label;
-}
-
-QPushButton* command_button(QWidget* parent, const QString& caption, const design_box& box) {
-    auto* button = new QPushButton(caption, parent);
-    // Enter presses the button that has the focus, so the keyboard alone can sign in or leave.
-    button->setAutoDefault(true);
-    place(button, box);
-    return button;
+constexpr font_design heading_font = {"Arial", 18, bold | italic};
+constexpr font_design times(double points) {
+    return {"Times New Roman", points};
 }
 
 bool is_enter(const QEvent* event) {
@@ -88,7 +50,7 @@ bool is_enter(const QEvent* event) {
 
 } // namespace
 
-name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
+name_form::name_form(app_context& app) : form(app, window_names::sign_in, on_close::ask_to_quit) {
     // A sizable border without the maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -97,45 +59,53 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in) {
     setFont(window_default_font());
 
     auto* client = new QWidget(this);
-    set_back_color(*client, cyan_background);
+    set_back_color(*client, QColor::fromRgb(cyan_background));
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    resize(twips(client_box.width), twips(client_box.height));
+    resize(twips(client_width), twips(client_height));
 
-    Label1[1] = heading_label(client, QStringLiteral("Welcome to Corvanta"), welcome_box);
-    Image1 = new image_control(context.platform.pictures, client,
-                               QStringLiteral(":/pictures/smiling_face.svg"));
-    place(Image1, face_box);
-    Label1[0] = heading_label(client, QStringLiteral("Please Sign In"), sign_in_box);
+    // clang-format off
+    design_table table;
+    table.add({
+        {.type = kind::plain_label, .left = 480, .top = 420, .text = "Welcome to Corvanta",
+         .fore = dark_blue_text, .font = heading_font, .auto_size = true, .visible = true,
+         .bind = into(Label1[1])},
+        {.type = kind::image, .left = 5685, .top = 420, .width = 480, .height = 480,
+         .text = "smiling_face.svg", .visible = true, .bind = into(Image1)},
+        {.type = kind::plain_label, .left = 480, .top = 1005, .text = "Please Sign In",
+         .fore = dark_blue_text, .font = heading_font, .auto_size = true, .visible = true,
+         .bind = into(Label1[0])},
+        {.type = kind::plain_label, .left = 450, .top = 1605, .width = 3870, .height = 570,
+         .text = "First time players, please type your name.  When you're done, click OK.",
+         .fore = black, .font = times(12), .visible = true, .bind = into(Label2)},
+        {.type = kind::text_box, .left = 5160, .top = 1680, .width = 3000, .height = 420,
+         .font = times(12), .visible = true, .bind = into(player_name_textbox)},
+        {.type = kind::button, .left = 8415, .top = 1680, .width = 735, .height = 420,
+         .text = "OK", .visible = true, .enabled = false, .bind = into(ok_button)},
+        {.type = kind::plain_label, .left = 435, .top = 2820, .width = 4440, .height = 480,
+         .text = "Otherwise, please select your name from the list.", .fore = black,
+         .font = times(12), .visible = true, .bind = into(Label3)},
+        {.type = kind::list_box, .left = 5175, .top = 2850, .width = 3000, .height = 3195,
+         .font = times(12), .visible = true, .bind = into(player_name_list)},
+        {.type = kind::button, .left = 8430, .top = 6195, .width = 735, .height = 375,
+         .text = "Exit", .visible = true, .bind = into(exit_command)},
+        {.type = kind::image, .left = 9030, .top = 480, .width = 480, .height = 480,
+         .text = "hand_icon_image.svg", .bind = into(hand_icon_image)},
+    });
+    // clang-format on
+    table.build(client, context.platform.pictures);
 
-    Label2 = instruction_label(
-        client,
-        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
-        new_player_box);
-    player_name_textbox = new QLineEdit(client);
-    player_name_textbox->setFont(design_font(QStringLiteral("Times New Roman"), 12));
+    // The designed height cuts off the second line of the known players' label.
+    for (QLabel* label : {Label2, Label3})
+        label->setFixedHeight(std::max(label->height(), label->heightForWidth(label->width())));
     player_name_textbox->setMaxLength(max_name_length);
-    place(player_name_textbox, textbox_box);
-    ok_button = command_button(client, QStringLiteral("OK"), ok_box);
-    ok_button->setEnabled(false);
-
-    Label3 = instruction_label(client,
-                               QStringLiteral("Otherwise, please select your name from the list."),
-                               known_player_box);
-    player_name_list = new QListWidget(client);
-    player_name_list->setFont(design_font(QStringLiteral("Times New Roman"), 12));
+    // Enter presses the button that has the focus, so the keyboard alone can sign in or leave.
+    for (QPushButton* button : {ok_button, exit_command})
+        button->setAutoDefault(true);
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Laid out a batch at a time once shown: with many thousands of names, laying them all out
     // first would hold the window back.
     player_name_list->setLayoutMode(QListView::Batched);
-    place(player_name_list, list_box);
-
-    exit_command = command_button(client, QStringLiteral("Exit"), exit_box);
-
-    hand_icon_image = new image_control(context.platform.pictures, client,
-                                        QStringLiteral(":/pictures/hand_icon_image.svg"));
-    place(hand_icon_image, hand_box);
-    hand_icon_image->hide();
 
     setTabOrder(player_name_textbox, ok_button);
     setTabOrder(ok_button, player_name_list);
@@ -222,12 +192,6 @@ void name_form::exit_command_click() {
     if (context.state.sound_on)
         context.module.play_click_sound();
     confirm_quit(context, *this);
-}
-
-bool name_form::form_query_unload() {
-    if (skip_quit_prompt)
-        return true;
-    return confirm_quit_on_close(context, *this);
 }
 
 bool name_form::eventFilter(QObject* watched, QEvent* event) {

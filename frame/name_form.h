@@ -40,7 +40,6 @@ public:
     image_control* hand_icon_image = nullptr;
 
 protected:
-    bool form_query_unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

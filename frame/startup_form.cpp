@@ -2,10 +2,11 @@
 
 #include "core/files/score_file.h"
 #include "core/frame/version.h"
+#include "frame/chalk_board.h"
 #include "frame/file_messages.h"
 #include "frame/window_registry.h"
-#include "platform/controls.h"
 #include "platform/design_fonts.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/image_control.h"
 
@@ -15,14 +16,8 @@ namespace corvanta {
 
 namespace {
 
-QLabel* chalk_label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                    const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    label->setFont(font);
-    set_fore_color(*label, Qt::white);
-    return label;
-}
+using namespace design_colors;
+using kind = control_kind;
 
 } // namespace
 
@@ -32,26 +27,28 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     setWindowTitle(QStringLiteral("Corvanta"));
     setFont(window_default_font());
 
-    auto* client = new image_control(context.platform.pictures, this,
-                                     QStringLiteral(":/pictures/chalk_board_splash.svg"));
-    client->setFixedSize(twips(8040), twips(4260));
-    setCentralWidget(client);
-    setFixedSize(client->size());
+    image_control* client = chalk_board_client(*this, context.platform.pictures);
+    client->set_picture(QStringLiteral(":/pictures/chalk_board_splash.svg"));
 
-    const QString comic = QStringLiteral("Comic Sans MS");
-    Label4 = chalk_label(client, QStringLiteral("Brevander Software's"), 960, 600, 6735, 495,
-                         design_font(comic, 15.75));
-    Label1 = chalk_label(client, QStringLiteral("Corvanta"), 360, 975, 7335, 975,
-                         design_font(comic, 27.75));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label5 = chalk_label(client, QStringLiteral("Version ") + program_version(), 1080, 2280, 3375,
-                         255, design_font(comic, 9.75, bold));
-    Label5->setWordWrap(true);
-
-    // No font of its own: it measures the window's default font.
-    font_test_label = new QLabel(QStringLiteral("test font length"), client);
-    font_test_label->move(twips(360), twips(360));
-    font_test_label->hide();
+    // clang-format off
+    design_table table;
+    table.add({
+        {.type = kind::plain_label, .left = 960, .top = 600, .width = 6735, .height = 495,
+         .text = "Brevander Software's", .fore = white, .font = chalk_font(15.75),
+         .align = label_alignment, .visible = true, .bind = into(Label4)},
+        {.type = kind::plain_label, .left = 360, .top = 975, .width = 7335, .height = 975,
+         .text = "Corvanta", .fore = white, .font = chalk_font(27.75),
+         .align = Qt::AlignHCenter | Qt::AlignTop, .visible = true, .bind = into(Label1)},
+        {.type = kind::plain_label, .left = 1080, .top = 2280, .width = 3375, .height = 255,
+         .fore = white, .font = chalk_font(9.75, bold), .align = label_alignment, .visible = true,
+         .bind = into(Label5)},
+        // No font of its own: it measures the window's default font.
+        {.type = kind::plain_label, .left = 360, .top = 360, .width = 1008, .height = 192,
+         .text = "test font length", .auto_size = true, .bind = into(font_test_label)},
+    });
+    // clang-format on
+    table.build(client, context.platform.pictures);
+    Label5->setText(QStringLiteral("Version ") + program_version());
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &startup_form::Timer1_timer);

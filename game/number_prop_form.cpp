@@ -1,13 +1,12 @@
 #include "game/number_prop_form.h"
 
-#include "frame/confirm_quit.h"
-
 #include <QCloseEvent>
 #include <QLayout>
 
 namespace corvanta {
 
-number_prop_form::number_prop_form(app_context& app) : form(app, window_names::game) {
+number_prop_form::number_prop_form(app_context& app)
+    : form(app, window_names::game, on_close::ask_to_quit) {
     build_design();
     // The client area keeps its designed size; the menu bar comes on top of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -15,12 +14,6 @@ number_prop_form::number_prop_form(app_context& app) : form(app, window_names::g
 }
 
 number_prop_form::~number_prop_form() = default;
-
-bool number_prop_form::form_query_unload() {
-    if (skip_quit_prompt)
-        return true;
-    return confirm_quit_on_close(context, *this);
-}
 
 void number_prop_form::closeEvent(QCloseEvent* event) {
     form::closeEvent(event);

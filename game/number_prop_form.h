@@ -201,7 +201,6 @@ public:
     static QPointF initial_square_design_position(int index);
 
 protected:
-    bool form_query_unload() override;
     void closeEvent(QCloseEvent* event) override;
     // The answer box's KeyUp, and the key preview of every key press on the window.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,7 @@
 #include "platform/controls.h"
 
-#include "platform/picture_cache.h"
-
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace corvanta {
@@ -67,21 +64,8 @@ void image_button::mouseMoveEvent(QMouseEvent* event) {
 }
 
 picture_box::picture_box(picture_cache& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+    : picture_widget(pictures, parent) {
     setAutoFillBackground(true);
-}
-
-void picture_box::set_picture(const QString& picture) {
-    picture_ = picture;
-    update();
-}
-
-void picture_box::paintEvent(QPaintEvent*) {
-    if (picture_.isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    pictures_.draw(painter, picture_, rect());
 }
 
 void set_fore_color(QWidget& control, const QColor& color) {

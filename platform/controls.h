@@ -1,8 +1,7 @@
 // The kinds of control the windows are made of, beyond Qt's own and the Shape and Line controls:
 // labels and pictures that report Click, MouseDown and MouseMove as the windows' handlers take
-// them, picture boxes, and the one way to set and read a control's colours. Every window uses
-// these (the game screen, the scores screen, the glossary window), mostly through its design
-// table (platform/design_table.h).
+// them, picture boxes, and the one way to set and read a control's colours. The windows make
+// them through their design tables (platform/design_table.h).
 #pragma once
 
 #include "platform/image_control.h"
@@ -59,22 +58,12 @@ protected:
 
 // A picture box: a container with its own background colour and, optionally, a picture
 // stretched over it. The controls inside it are placed in its own pixels.
-class picture_box : public QWidget {
+class picture_box : public picture_widget {
     Q_OBJECT
 
 public:
     // The cache draws the picture and must outlive the box.
     picture_box(picture_cache& pictures, QWidget* parent);
-
-    void set_picture(const QString& picture);
-    const QString& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    picture_cache& pictures_;
-    QString picture_;
 };
 
 // Colours as the handlers set them: the text colour, and the background, which a text box

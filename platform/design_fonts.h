@@ -1,4 +1,5 @@
-// The fonts the windows were designed in, mapped to fonts that Debian installs.
+// The font families that the windows' designs name, mapped to the fonts that Debian installs in
+// their place.
 #pragma once
 
 #include <QFont>

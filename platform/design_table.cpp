@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,6 +31,12 @@ QWidget* make_control(const control_design& design, QWidget* parent, picture_cac
     case control_kind::label: {
         auto* label = new label_control(parent);
         label->auto_size = design.auto_size;
+        label->setWordWrap(!design.auto_size);
+        label->setAlignment(design.align);
+        return label;
+    }
+    case control_kind::plain_label: {
+        auto* label = new QLabel(parent);
         label->setWordWrap(!design.auto_size);
         label->setAlignment(design.align);
         return label;
@@ -61,6 +68,8 @@ QWidget* make_control(const control_design& design, QWidget* parent, picture_cac
     }
     case control_kind::button:
         return new QPushButton(parent);
+    case control_kind::list_box:
+        return new QListWidget(parent);
     case control_kind::picture_box:
         return new picture_box(pictures, parent);
     }
@@ -72,13 +81,13 @@ void set_text(QWidget& control, const control_design& design) {
         return;
     const QString text = QString::fromUtf8(design.text);
     const QString picture = QStringLiteral(":/pictures/") + text;
-    if (auto* label = qobject_cast<label_control*>(&control))
-        label->set_caption(text);
-    else if (auto* image = qobject_cast<image_control*>(&control))
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        label->setText(text);
+        if (design.auto_size)
+            label->adjustSize();
+    } else if (auto* image = qobject_cast<picture_widget*>(&control)) {
         image->set_picture(picture);
-    else if (auto* box = qobject_cast<picture_box*>(&control))
-        box->set_picture(picture);
-    else if (auto* check = qobject_cast<QCheckBox*>(&control))
+    } else if (auto* check = qobject_cast<QCheckBox*>(&control))
         check->setText(text);
     else if (auto* button = qobject_cast<QPushButton*>(&control))
         button->setText(text);
@@ -89,10 +98,11 @@ void set_text(QWidget& control, const control_design& design) {
 }
 
 void apply_design(QWidget& control, const control_design& design) {
-    control.setObjectName(
-        design.index < 0
-            ? QString::fromUtf8(design.name)
-            : QStringLiteral("%1_%2").arg(QString::fromUtf8(design.name)).arg(design.index));
+    if (design.name)
+        control.setObjectName(
+            design.index < 0
+                ? QString::fromUtf8(design.name)
+                : QStringLiteral("%1_%2").arg(QString::fromUtf8(design.name)).arg(design.index));
     if (design.font.family)
         control.setFont(design_font(QString::fromUtf8(design.font.family), design.font.points,
                                     design.font.style));
@@ -100,7 +110,7 @@ void apply_design(QWidget& control, const control_design& design) {
         set_fore_color(control, color_of(design.fore));
     if (design.back != no_color)
         set_back_color(control, color_of(design.back));
-    if (qobject_cast<label_control*>(&control) || qobject_cast<QCheckBox*>(&control))
+    if (qobject_cast<QLabel*>(&control) || qobject_cast<QCheckBox*>(&control))
         set_back_opaque(control, design.opaque);
 
     if (auto* line = qobject_cast<line_control*>(&control)) {
@@ -142,8 +152,10 @@ void design_table::build(QWidget* client, picture_cache& pictures) const {
         Q_ASSERT(parent);
         QWidget* control = make_control(design, parent, pictures);
         apply_design(*control, design);
-        if (design.type == control_kind::picture_box)
+        if (design.type == control_kind::picture_box) {
+            Q_ASSERT(design.name);
             containers.insert(QString::fromUtf8(design.name), control);
+        }
         if (design.bind)
             design.bind(control);
     }

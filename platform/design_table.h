@@ -1,8 +1,9 @@
 // A window's design as data: a design table holds one row per control (its kind, container,
 // place and size in twips, caption, picture or text file, colours, font, pointer and visibility),
-// and its builder makes every control, places it and binds it to the window's member. The game
-// screen is one such table; the scores screen and the glossary window are meant to be too. A
-// control array takes one row and the list of what differs between its elements.
+// and its builder makes every control, places it and binds it to the window's member. Every
+// window's controls come from one such table: the splash, sign-in, goodbye and about windows,
+// the glossary, the game screen and the scores screen. A control array takes one row and the
+// list of what differs between its elements.
 #pragma once
 
 #include <QPointF>
@@ -19,7 +20,8 @@ namespace corvanta {
 class picture_cache;
 
 enum class control_kind {
-    label,               // label_control
+    label,               // label_control: reports the mouse, shows any text as plain text
+    plain_label,         // QLabel: a caption of the program's own that answers no mouse event
     image,               // image_control
     image_button,        // image_button
     shape,               // shape_control
@@ -28,6 +30,7 @@ enum class control_kind {
     text_box,            // QLineEdit
     multi_line_text_box, // QPlainTextEdit without scroll bars
     button,              // QPushButton
+    list_box,            // QListWidget
     picture_box,         // picture_box, a container for the rows that name it
 };
 
@@ -46,6 +49,9 @@ constexpr int cyan = 0x00FFFF;
 constexpr int magenta = 0xFF00FF;
 } // namespace design_colors
 
+// The alignment a QLabel has of its own: the caption at the left, in the middle of its height.
+constexpr Qt::Alignment label_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+
 struct font_design {
     const char* family = nullptr; // the window's font when null
     double points = 0;
@@ -56,7 +62,9 @@ struct font_design {
 // points instead (left, top to width, height). The order of the table is the stacking order,
 // back to front, within each container; Qt draws later siblings over earlier ones.
 struct control_design {
-    const char* name;
+    // The control's object name (with its index, for an element of a control array), or none. A
+    // picture box needs one: the rows inside it name it as their container.
+    const char* name = nullptr;
     int index = -1; // element of a control array
     control_kind type = control_kind::label;
     const char* container = nullptr; // a picture box of the table; the client area otherwise

@@ -1,4 +1,4 @@
-// Designed twips to pixels, and the classic centring of a window on the screen.
+// Designed twips to pixels, and the centring of a window on the screen, lifted or not.
 #pragma once
 
 #include <cmath>
@@ -7,7 +7,8 @@ class QWidget;
 
 namespace corvanta {
 
-// At the small-fonts setting the windows were designed for, 15 twips make a pixel.
+// The windows' designs are in twips; at the small-fonts setting this program requires (the
+// splash checks it), 15 twips make a pixel.
 constexpr int twips_per_pixel = 15;
 
 inline int twips(int value) {

@@ -7,17 +7,15 @@
 
 namespace corvanta {
 
-image_control::image_control(picture_cache& pictures, QWidget* parent, const QString& picture)
-    : QWidget(parent), pictures_(pictures), picture_(picture) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+picture_widget::picture_widget(picture_cache& pictures, QWidget* parent, const QString& picture)
+    : QWidget(parent), pictures_(pictures), picture_(picture) {}
 
-void image_control::set_picture(const QString& picture) {
+void picture_widget::set_picture(const QString& picture) {
     picture_ = picture;
     update();
 }
 
-void image_control::paintEvent(QPaintEvent*) {
+void picture_widget::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty())
         return;
     QPainter painter(this);
@@ -25,10 +23,15 @@ void image_control::paintEvent(QPaintEvent*) {
     pictures_.draw(painter, picture_, rect());
 }
 
+image_control::image_control(picture_cache& pictures, QWidget* parent, const QString& picture)
+    : picture_widget(pictures, parent, picture) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
 void image_control::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QWidget::mouseReleaseEvent(event);
+    picture_widget::mouseReleaseEvent(event);
 }
 
 } // namespace corvanta

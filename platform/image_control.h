@@ -1,4 +1,6 @@
-// An image control: an SVG picture stretched over the control, drawn sharp at any pixel ratio.
+// Pictures on controls: an SVG picture stretched over a widget and drawn sharp at any pixel
+// ratio: an image control, through whose clear parts what lies behind it shows, and which reports
+// clicks, or the background of a picture box (platform/controls.h).
 #pragma once
 
 #include <QString>
@@ -8,26 +10,36 @@ namespace corvanta {
 
 class picture_cache;
 
-class image_control : public QWidget {
+// A widget that draws its picture, when it has one, over its whole rectangle.
+class picture_widget : public QWidget {
     Q_OBJECT
 
 public:
-    // The cache draws the picture and must outlive the control.
-    image_control(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
+    // The cache draws the picture and must outlive the widget.
+    picture_widget(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
 
     void set_picture(const QString& picture);
     const QString& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    picture_cache& pictures_;
+    QString picture_;
+};
+
+class image_control : public picture_widget {
+    Q_OBJECT
+
+public:
+    image_control(picture_cache& pictures, QWidget* parent, const QString& picture = QString());
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    picture_cache& pictures_;
-    QString picture_;
 };
 
 } // namespace corvanta

@@ -1,4 +1,6 @@
-// Modal message boxes answering with the classic button codes, over QMessageBox.
+// Modal message boxes over QMessageBox. A box is asked for by one number that gives its buttons,
+// its icon and its default button together, and answers with the number of the button pressed:
+// plain numbers that the windows compare and the recording fake keeps and scripts as they are.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,6 @@
 
 #include "core/scores/rank_ladder.h"
 #include "core/scores/rank_tables.h"
-#include "frame/confirm_quit.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -21,7 +20,8 @@ void set_shadowed_caption(label_control& label, label_control& shadow, const QSt
     keep_shadow_in_step(label, shadow);
 }
 
-show_scores_form::show_scores_form(app_context& app) : form(app, window_names::scores) {
+show_scores_form::show_scores_form(app_context& app)
+    : form(app, window_names::scores, on_close::ask_to_quit) {
     build_design();
     // The client area keeps its designed size; the menu bar comes on top of it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -31,11 +31,10 @@ show_scores_form::show_scores_form(app_context& app) : form(app, window_names::s
 show_scores_form::~show_scores_form() = default;
 
 bool show_scores_form::form_query_unload() {
-    if (skip_quit_prompt)
-        return true;
     // Closing the window is a wish to leave; a promotion still showing ends, whatever the answer.
-    end_promotion_pause();
-    return confirm_quit_on_close(context, *this);
+    if (!skip_quit_prompt)
+        end_promotion_pause();
+    return form::form_query_unload();
 }
 
 void show_scores_form::closeEvent(QCloseEvent* event) {

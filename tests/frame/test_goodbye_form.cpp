@@ -1,7 +1,6 @@
 // The goodbye window: its greeting, and its Exit button and close box ending the program with
 // every window still open, without a further question.
 #include "frame/Good_bye_form.h"
-#include "frame/confirm_quit.h"
 #include "frame/name_form.h"
 #include "frame/window_registry.h"
 #include "harness/test_app.h"
@@ -20,12 +19,8 @@ namespace {
 // Stands in for the game screen with the quit path every screen has: the close box asks.
 class game_stand_in : public form {
 public:
-    explicit game_stand_in(app_context& app) : form(app, window_names::game) {}
-
-protected:
-    bool form_query_unload() override {
-        return skip_quit_prompt || confirm_quit_on_close(context, *this);
-    }
+    explicit game_stand_in(app_context& app)
+        : form(app, window_names::game, on_close::ask_to_quit) {}
 };
 
 // A window that may stay open beside the goodbye window; it counts the times it is asked.

@@ -76,9 +76,14 @@ class test_real_audio : public QObject {
 private slots:
     void initTestCase() {
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (pulseaudio.isEmpty())
+        if (pulseaudio.isEmpty()) {
+            // The test command installs PulseAudio, so under CI its absence is a fault.
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("PulseAudio is not installed (Debian packages pulseaudio and "
+                      "pulseaudio-utils), although CI=true says the test command installed it");
             QSKIP("PulseAudio is not installed (Debian packages pulseaudio and pulseaudio-utils), "
                   "so the cues cannot be recorded");
+        }
         for (const char* tool : {"pactl", "parecord", "sox"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                      qPrintable(QStringLiteral("The real-audio test needs %1 (Debian packages "

@@ -1,7 +1,6 @@
 // The whole game as a new player meets it: sign in, play a ten-problem game to its end, the
 // scores screen, Play Again, a second game, and the scores screen again with the second record
 // and the ladders' new targets.
-#include "core/scores/rank_tables.h"
 #include "frame/name_form.h"
 #include "game/game_screen_fixture.h"
 #include "scores/show_scores_form.h"
@@ -60,15 +59,17 @@ private slots:
         // A new player starts on level one; a first game without a wrong box.
         QCOMPARE(app.state.level_code, -1);
         play_ten_problems(screen);
+        // Each problem answered a second after it starts: 122 points.
         const int first = app.state.last_game_score;
-        QVERIFY(first >= 1000);
+        QCOMPARE(first, 1220);
         show_scores_form* scores = show_scores(screen);
         QVERIFY(scores && scores->isVisible());
         QVERIFY(!app.registry.is_loaded(window_names::game));
         QCOMPARE(scores->player_score->text(), QStringLiteral(" %1").arg(first));
         QCOMPARE(scores->player_highest_score->text(), QStringLiteral(" %1").arg(first));
         QVERIFY(!scores->last_panel->isVisible());
-        QCOMPARE(scores->this_game_rank, rank_for_score(ten_problem_ranks(), first));
+        // 1220 is MATH GENIUS.
+        QCOMPARE(scores->this_game_rank, 6);
 
         // Play Again: the same level and kind, waiting on its start button.
         QTest::mouseClick(scores->PLAY_AGAIN_COMMAND, Qt::LeftButton);
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(app.state.is_ten_problem_game);
         play_ten_problems(screen, 6);
         const int second = app.state.last_game_score;
-        QVERIFY(second < first);
+        QCOMPARE(second, 900);
 
         QCOMPARE(app.files.read(QStringLiteral("kovra.txt")),
                  score_line("Ada Lovelace", -1, false, first) +
@@ -94,8 +95,9 @@ private slots:
         const double average = (first + second) / 2.0;
         QCOMPARE(scores->player_average_score->text(),
                  QStringLiteral(" %1").arg(static_cast<int>(average)));
-        QCOMPARE(scores->this_game_rank, rank_for_score(ten_problem_ranks(), second));
-        QCOMPARE(scores->last_games_rank, rank_for_score(ten_problem_ranks(), average));
+        // 900 is exactly VETERAN; the average of 1060 is CALCULATOR.
+        QCOMPARE(scores->this_game_rank, 2);
+        QCOMPARE(scores->last_games_rank, 3);
         QCOMPARE(scores->high_scores_label->text(),
                  QStringLiteral("Your Highest Scores:   %1    %2   ").arg(first).arg(second));
     }

@@ -1,7 +1,8 @@
 // The layers depend downwards only. Every include of every source file is checked against the
-// rule of its folder: core/ includes only core/ and Qt Core; platform/ nothing of the windows or
-// the program; frame/ nothing of game/, scores/ or app/; game/ and scores/ not each other; the
-// tests of a layer what that layer may, plus their fakes and harness.
+// rule of its folder: core/ includes only core/, Qt Core, the C++ standard library and the POSIX
+// headers of its file calls; platform/ nothing of the windows or the program; frame/ nothing of
+// game/, scores/ or app/; game/ and scores/ not each other; the tests of a layer what that layer
+// may, plus their fakes and harness.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,7 +20,32 @@ struct layer_rule {
     const char* folder;                   // relative to the source root, without its slash
     std::vector<const char*> may_include; // our folders (with their slash) or single headers
     std::vector<const char*> qt_modules;  // the Qt modules it may include; empty: any
+    // The headers of neither Qt nor ours that it may include; empty: any.
+    QStringList system_headers = {};
 };
+
+// The core's system headers: the C++20 standard library (the C library's headers among them in
+// their <cname> form), and the POSIX calls by which the game's files are checked to be regular
+// files and written through to the disk.
+QStringList core_system_headers() {
+    QStringList headers =
+        QStringLiteral(
+            "algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat "
+            "charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts "
+            "condition_variable coroutine csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib "
+            "cstring ctime cuchar cwchar cwctype deque exception execution filesystem format "
+            "forward_list fstream functional future initializer_list iomanip ios iosfwd iostream "
+            "istream iterator latch limits list locale map memory memory_resource mutex new "
+            "numbers numeric optional ostream queue random ranges ratio regex scoped_allocator "
+            "semaphore set shared_mutex source_location span sstream stack stdexcept stop_token "
+            "streambuf string string_view syncstream system_error thread tuple type_traits "
+            "typeindex typeinfo unordered_map unordered_set utility valarray variant vector "
+            "version")
+            .split(QLatin1Char(' '));
+    headers << QStringLiteral("fcntl.h") << QStringLiteral("sys/stat.h")
+            << QStringLiteral("unistd.h");
+    return headers;
+}
 
 // The folders our quoted includes start with; tests' fakes and harness sit under tests/.
 const std::vector<const char*> our_folders = {"core/", "platform/", "frame/", "game/",   "scores/",
@@ -27,7 +53,7 @@ const std::vector<const char*> our_folders = {"core/", "platform/", "frame/", "g
 
 const std::vector<layer_rule>& layer_rules() {
     static const std::vector<layer_rule> rules = {
-        {"core", {"core/"}, {"QtCore"}},
+        {"core", {"core/"}, {"QtCore"}, core_system_headers()},
         {"platform", {"core/", "platform/"}, {}},
         {"frame", {"core/", "platform/", "frame/"}, {}},
         {"game", {"core/", "platform/", "frame/", "game/"}, {}},
@@ -49,6 +75,11 @@ const std::vector<layer_rule>& layer_rules() {
         {"tests/fuzz", {"core/"}, {"QtCore"}},
     };
     return rules;
+}
+
+bool is_any_of(const QString& text, const std::vector<const char*>& names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&text](const char* name) { return text == QLatin1String(name); });
 }
 
 bool starts_with_any(const QString& text, const std::vector<const char*>& prefixes) {
@@ -110,12 +141,16 @@ QString layer_violation(const QString& file, const QString& header, bool quoted,
             .arg(header);
     }
     const QString module = qt_module_of(header);
-    if (module.isEmpty() || rule->qt_modules.empty())
-        return {};
-    for (const char* allowed : rule->qt_modules) {
-        if (module == QLatin1String(allowed))
+    if (module.isEmpty()) {
+        if (rule->system_headers.isEmpty() || rule->system_headers.contains(header))
             return {};
+        return QStringLiteral("%1/ may include, beyond ours and Qt's, only the C++ standard "
+                              "library and the system headers its rule lists; <%2> is not "
+                              "among them")
+            .arg(folder, header);
     }
+    if (rule->qt_modules.empty() || is_any_of(module, rule->qt_modules))
+        return {};
     return QStringLiteral("%1/ may use only %2 of Qt, and <%3> is %4")
         .arg(folder, joined(rule->qt_modules), header, module);
 }
@@ -149,6 +184,23 @@ private slots:
         row("core on Qt Gui by module", "core/x.cpp", "QtGui/QColor", false, false);
         row("core on Qt Widgets", "core/x.cpp", "QWidget", false, false);
         row("core on the standard library", "core/x.cpp", "optional", false, true);
+        row("core on a standard header it does not use yet", "core/x.cpp", "span", false, true);
+        row("core on the C library as C++ has it", "core/x.cpp", "cstring", false, true);
+        row("core on the C library's own header", "core/x.cpp", "string.h", false, false);
+        row("core on the regular-file check", "core/files/regular_file.cpp", "sys/stat.h", false,
+            true);
+        row("core on the flags of open", "core/files/regular_file.cpp", "fcntl.h", false, true);
+        row("core on fsync", "core/files/score_file.cpp", "unistd.h", false, true);
+        row("core on X11", "core/x.cpp", "X11/Xlib.h", false, false);
+        row("core on curl", "core/x.cpp", "curl/curl.h", false, false);
+        row("core on a misspelt Qt header", "core/x.cpp", "QStirng", false, false);
+        row("core/files on sockets", "core/files/x.cpp", "sys/socket.h", false, false);
+        row("core/numbers on X11", "core/numbers/x.cpp", "X11/Xlib.h", false, false);
+        row("core/game on Qt Gui", "core/game/x.h", "QtGui/QColor", false, false);
+        row("core/scores on curl", "core/scores/x.cpp", "curl/curl.h", false, false);
+        row("core/frame on Qt Widgets", "core/frame/x.cpp", "QWidget", false, false);
+        row("a core test on a POSIX header", "tests/core/files/test_x.cpp", "sys/stat.h", false,
+            true);
         row("platform on core", "platform/clock.h", "core/frame/shared_state.h", true, true);
         row("platform on Qt Widgets", "platform/controls.cpp", "QLabel", false, true);
         row("platform on a window", "platform/x.cpp", "frame/app_context.h", true, false);

@@ -6,7 +6,6 @@
 #include "core/files/score_file.h"
 #include "frame/form.h"
 #include "harness/test_app.h"
-#include "platform/controls.h"
 #include "platform/image_control.h"
 
 #include <QDirIterator>
@@ -170,14 +169,11 @@ private slots:
         app.state.player_first_name = QStringLiteral("Ada");
         app.files.write(QString::fromLatin1(problem_bank::default_name), bank_of(1020));
         form* shown = app.registry.show(window);
-        if (!shown)
-            QSKIP("the program has no such window yet");
+        QVERIFY(shown);
 
         QStringList pictures;
-        for (const image_control* image : shown->findChildren<image_control*>())
-            pictures.append(image->picture());
-        for (const picture_box* box : shown->findChildren<picture_box*>())
-            pictures.append(box->picture());
+        for (const picture_widget* picture : shown->findChildren<picture_widget*>())
+            pictures.append(picture->picture());
         pictures.removeAll(QString());
         for (const QString& picture : pictures)
             QVERIFY2(app.pictures.is_valid(picture), qPrintable(picture));

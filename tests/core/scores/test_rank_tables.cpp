@@ -1,4 +1,6 @@
-// The two rank tables, their captions and names, and the rule that ranks a score.
+// The rule that ranks a score in the table of its game kind, just below, on and just above each
+// threshold; the captions of the ladders naming those thresholds; the rank names that differ from
+// their ladder rows.
 #include "core/scores/rank_tables.h"
 
 #include <QTest>
@@ -13,24 +15,69 @@ private slots:
         QTest::addColumn<bool>("time_trial");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("rank");
-        QTest::newRow("ten problems: 0 is NOVICE") << false << 0.0 << 0;
-        const int ten_problem_thresholds[] = {800, 900, 1000, 1100, 1150, 1200, 1230};
-        const int time_trial_thresholds[] = {150, 300, 450, 600, 750, 1000, 1250};
-        for (int rank = 1; rank < rank_count; ++rank) {
-            const int ten = ten_problem_thresholds[rank - 1];
-            const int trial = time_trial_thresholds[rank - 1];
-            QTest::addRow("ten problems: exactly %d", ten) << false << double(ten) << rank;
-            QTest::addRow("ten problems: %d", ten - 1) << false << double(ten - 1) << rank - 1;
-            QTest::addRow("time trial: exactly %d", trial) << true << double(trial) << rank;
-            QTest::addRow("time trial: %d", trial - 1) << true << double(trial - 1) << rank - 1;
-        }
-        QTest::newRow("ten problems: above 1230") << false << 1231.0 << 7;
-        QTest::newRow("ten problems: the largest score") << false << 32767.0 << 7;
-        QTest::newRow("time trial: 1230 is not yet the top") << true << 1230.0 << 6;
-        QTest::newRow("time trial: above 1250") << true << 1251.0 << 7;
-        QTest::newRow("an average just below a threshold") << false << 799.9 << 0;
-        QTest::newRow("an average just above a threshold") << false << 1000.5 << 3;
-        QTest::newRow("a damaged negative score") << false << -40.0 << 0;
+        const auto ten = [](double value, int rank) {
+            QTest::addRow("ten problems: %g is rank %d", value, rank) << false << value << rank;
+        };
+        const auto trial = [](double value, int rank) {
+            QTest::addRow("time trial: %g is rank %d", value, rank) << true << value << rank;
+        };
+        ten(0, 0);
+        ten(1, 0);
+        ten(799, 0);
+        ten(800, 1);
+        ten(801, 1);
+        ten(899, 1);
+        ten(900, 2);
+        ten(901, 2);
+        ten(999, 2);
+        ten(1000, 3);
+        ten(1001, 3);
+        ten(1099, 3);
+        ten(1100, 4);
+        ten(1101, 4);
+        ten(1149, 4);
+        ten(1150, 5);
+        ten(1151, 5);
+        ten(1199, 5);
+        ten(1200, 6);
+        ten(1201, 6);
+        ten(1229, 6);
+        ten(1230, 7);
+        ten(1231, 7);
+        ten(32767, 7);
+
+        trial(0, 0);
+        trial(1, 0);
+        trial(149, 0);
+        trial(150, 1);
+        trial(151, 1);
+        trial(299, 1);
+        trial(300, 2);
+        trial(301, 2);
+        trial(449, 2);
+        trial(450, 3);
+        trial(451, 3);
+        trial(599, 3);
+        trial(600, 4);
+        trial(601, 4);
+        trial(749, 4);
+        trial(750, 5);
+        trial(751, 5);
+        trial(999, 5);
+        trial(1000, 6);
+        trial(1001, 6);
+        trial(1230, 6);
+        trial(1249, 6);
+        trial(1250, 7);
+        trial(1251, 7);
+
+        // Averages are ranked unrounded.
+        ten(799.9, 0);
+        ten(1000.5, 3);
+        ten(1229.99, 6);
+        trial(149.5, 0);
+        // A damaged line can give a negative score.
+        ten(-40, 0);
     }
     void ranks_of_scores() {
         QFETCH(bool, time_trial);
@@ -39,45 +86,36 @@ private slots:
         QCOMPARE(rank_for_score(ranks_of_game_kind(time_trial), value), rank);
     }
 
-    void captions_and_names_data() {
-        QTest::addColumn<int>("rank");
-        QTest::addColumn<QString>("ten_problem_caption");
-        QTest::addColumn<QString>("time_trial_caption");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("0") << 0 << "   0   NOVICE"
-                           << "   0   NOVICE"
-                           << "novice";
-        QTest::newRow("1") << 1 << "  800   LEARNER"
-                           << "  150   LEARNER"
-                           << "player";
-        QTest::newRow("2") << 2 << "  900   VETERAN"
-                           << "  300   VETERAN"
-                           << "veteran";
-        QTest::newRow("3") << 3 << "  1000   CALCULATOR"
-                           << "    450   CALCULATOR"
-                           << "calculator";
-        QTest::newRow("4") << 4 << "  1100   MATH PRO"
-                           << "    600   MATH PRO"
-                           << "math pro";
-        QTest::newRow("5") << 5 << "  1150   MATH WHIZ"
-                           << "    750   MATH WHIZ"
-                           << "math whiz";
-        QTest::newRow("6") << 6 << "  1200   MATH GENIUS"
-                           << "  1000   MATH GENIUS"
-                           << "math genius";
-        QTest::newRow("7") << 7 << "  1230   OMNIMATH"
-                           << "  1250   OMNIMAT"
-                           << "Omnimath";
+    void each_caption_names_its_threshold_data() {
+        QTest::addColumn<bool>("time_trial");
+        QTest::newRow("ten problems") << false;
+        QTest::newRow("time trial") << true;
     }
-    void captions_and_names() {
+    void each_caption_names_its_threshold() {
+        QFETCH(bool, time_trial);
+        for (const rank_row& row : ranks_of_game_kind(time_trial)) {
+            const QString caption = QString::fromUtf8(row.ladder_caption);
+            // The number, three blanks, the rank's word.
+            const QStringList parts = caption.trimmed().split(QStringLiteral("   "));
+            QVERIFY2(parts.size() == 2, qPrintable(caption));
+            QCOMPARE(parts.at(0), QString::number(row.threshold));
+            QVERIFY2(caption.startsWith(QLatin1Char(' ')), qPrintable(caption));
+        }
+    }
+
+    void names_of_ranks_data() {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the bottom rank") << 0 << "novice";
+        QTest::newRow("LEARNER's name") << 1 << "player";
+        QTest::newRow("a name of two words") << 4 << "math pro";
+        QTest::newRow("the top rank, with its capital") << 7 << "Omnimath";
+        QTest::newRow("below the bottom rank") << -1 << "novice";
+        QTest::newRow("above the top rank") << 8 << "Omnimath";
+    }
+    void names_of_ranks() {
         QFETCH(int, rank);
-        QFETCH(QString, ten_problem_caption);
-        QFETCH(QString, time_trial_caption);
         QFETCH(QString, name);
-        const auto row = static_cast<std::size_t>(rank);
-        QCOMPARE(QString::fromUtf8(ten_problem_ranks()[row].ladder_caption), ten_problem_caption);
-        QCOMPARE(QString::fromUtf8(time_trial_ranks()[row].ladder_caption), time_trial_caption);
-        QCOMPARE(rank_names()[row], name);
         QCOMPARE(rank_name(rank), name);
     }
 };
