@@ -1,5 +1,6 @@
 #include "core/game/scoring.h"
 
+#include "core/game/level_table.h"
 #include "core/numbers/number_text.h"
 
 #include <algorithm>
@@ -16,11 +17,16 @@ struct bonus_rule {
     double factor;
 };
 
-bonus_rule bonus_rule_of(int level_code) {
-    if (level_code < 1)
+// The time a level gives for its bonus goes with how its problems are answered.
+bonus_rule bonus_rule_of(answer_kind answered_by) {
+    switch (answered_by) {
+    case answer_kind::property_boxes:
         return {25.0, 1.25};
-    if (level_code < 7)
+    case answer_kind::answer_squares:
         return {22.0, 1.25};
+    case answer_kind::typed_number:
+        return {60.0, 0.45};
+    }
     return {60.0, 0.45};
 }
 
@@ -35,7 +41,7 @@ double elapsed_seconds(float from, float to) {
 }
 
 std::optional<int> time_bonus_points(int level_code, double t) {
-    const bonus_rule rule = bonus_rule_of(level_code);
+    const bonus_rule rule = bonus_rule_of(level_of(level_code).answered_by);
     if (t >= rule.limit)
         return std::nullopt;
     return static_cast<int>(round_half_even(rule.factor * (rule.limit - t)));

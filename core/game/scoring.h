@@ -20,8 +20,8 @@ constexpr int most_time_trial_problems = 100;
 double elapsed_seconds(float from, float to);
 
 // The time bonus after t answering seconds, the nearest integer with halves going to the even
-// neighbour; nothing once t has reached the level's limit (25 s on levels one and two, 22 s on
-// three to eight, 60 s on nine).
+// neighbour; nothing once t has reached the level's limit, which goes with how the level is
+// answered (25 s for the property boxes, 22 s for the answer squares, 60 s for a typed number).
 std::optional<int> time_bonus_points(int level_code, double t);
 
 // The seconds a time trial has left: its length, less the whole seconds of earlier problems and
