@@ -130,7 +130,7 @@ void game_session::time_bonus_step(float now) {
     if (phase_ != game_phase::answering || bonus_frozen_)
         return;
     const std::optional<int> points =
-        corvanta::time_bonus_points(setup_.level_code, elapsed_seconds(answer_start_time_, now));
+        corvanta::time_bonus_points(level_.answered_by, elapsed_seconds(answer_start_time_, now));
     if (!points)
         return;
     time_bonus_points_ = *points;

@@ -1,6 +1,5 @@
 #include "core/game/scoring.h"
 
-#include "core/game/level_table.h"
 #include "core/numbers/number_text.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@ struct bonus_rule {
     double factor;
 };
 
-// The time a level gives for its bonus goes with how its problems are answered.
 bonus_rule bonus_rule_of(answer_kind answered_by) {
     switch (answered_by) {
     case answer_kind::property_boxes:
@@ -40,8 +38,8 @@ double elapsed_seconds(float from, float to) {
     return into_day < 0 ? into_day + seconds_per_day : 0.0;
 }
 
-std::optional<int> time_bonus_points(int level_code, double t) {
-    const bonus_rule rule = bonus_rule_of(level_of(level_code).answered_by);
+std::optional<int> time_bonus_points(answer_kind answered_by, double t) {
+    const bonus_rule rule = bonus_rule_of(answered_by);
     if (t >= rule.limit)
         return std::nullopt;
     return static_cast<int>(round_half_even(rule.factor * (rule.limit - t)));

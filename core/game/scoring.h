@@ -2,6 +2,8 @@
 // after a wrong try, a problem's score, the average, and the status bar's captions.
 #pragma once
 
+#include "core/game/level_table.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,9 +22,9 @@ constexpr int most_time_trial_problems = 100;
 double elapsed_seconds(float from, float to);
 
 // The time bonus after t answering seconds, the nearest integer with halves going to the even
-// neighbour; nothing once t has reached the level's limit, which goes with how the level is
-// answered (25 s for the property boxes, 22 s for the answer squares, 60 s for a typed number).
-std::optional<int> time_bonus_points(int level_code, double t);
+// neighbour; nothing once t has reached the limit, which goes with how the level is answered:
+// 25 s for the property boxes, 22 s for the answer squares, 60 s for a typed number.
+std::optional<int> time_bonus_points(answer_kind answered_by, double t);
 
 // The seconds a time trial has left: its length, less the whole seconds of earlier problems and
 // of this one; 0 or below means the time is up.
