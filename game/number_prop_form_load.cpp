@@ -6,7 +6,6 @@
 #include "core/files/problem_bank_report.h"
 #include "core/game/game_screen_rules.h"
 #include "core/game/level_table.h"
-#include "core/numbers/number_text.h"
 #include "frame/file_messages.h"
 #include "platform/geometry.h"
 #include "platform/pointers.h"
@@ -39,7 +38,7 @@ void number_prop_form::form_load() {
     center_form(*this, center_lift::lifted);
     question_label->setGeometry(140, 40, 400, 60);
 
-    // The typed answer's correction stands where the picture would be.
+    // With a typed answer the picture moves left, clear of the answer box.
     if (level.answered_by == answer_kind::typed_number)
         correct_image->move(60, correct_image->y());
 

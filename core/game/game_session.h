@@ -160,6 +160,8 @@ private:
     void instruct_next_problem();
     void wrong_try_captions();
     void submit_typed_answer(float now, game_effects& effects);
+    // The correct answer in words, after `lead`; it ends the problem at the next tick.
+    void show_correction(const QString& lead);
     void set_answer_text(const QString& text);
     void answer_change();
 

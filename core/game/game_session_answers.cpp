@@ -147,12 +147,8 @@ void game_session::submit_typed_answer(float now, game_effects& effects) {
         view_.total.shown = true;
     instruct_next_problem();
     view_.answer_box_red = true;
-    if (!setup_.is_combat_game) {
-        view_.wrong_answer.caption =
-            QStringLiteral("Sorry, you are wrong.  The correct answer is") +
-            spaced_number(problem_.answer) + QStringLiteral(".");
-        correction_shown_ = true;
-    }
+    if (!setup_.is_combat_game)
+        show_correction(QStringLiteral("Sorry, you are wrong. "));
     if (setup_.is_combat_game)
         combat_wrong_answer(now, effects);
     problem_max_score_ = 0;
@@ -161,6 +157,12 @@ void game_session::submit_typed_answer(float now, game_effects& effects) {
     bonus_frozen_ = true;
     problem_open_ = true;
     effects.push_back(play(game_cue::error));
+}
+
+void game_session::show_correction(const QString& lead) {
+    view_.wrong_answer.caption = lead + QStringLiteral(" The correct answer is") +
+                                 spaced_number(problem_.answer) + QStringLiteral(".");
+    correction_shown_ = true;
 }
 
 // The box's text changes, by the player or by the program; every change runs its Change.

@@ -3,8 +3,6 @@
 // handlers where it runs. The reset at each problem start runs in every game kind.
 #include "core/game/game_session.h"
 
-#include "core/numbers/number_text.h"
-
 namespace corvanta {
 
 player_view& game_session::seat(combat_player player) {
@@ -128,9 +126,7 @@ void game_session::lock_out_waiting_players() {
 
 void game_session::give_up_problem(game_effects& effects) {
     if (answers_by_typing()) {
-        view_.wrong_answer.caption = QStringLiteral(" The correct answer is") +
-                                     spaced_number(problem_.answer) + QStringLiteral(".");
-        correction_shown_ = true;
+        show_correction(QString());
         view_.type_in_labels_shown = false;
     } else {
         view_.combat.revealed_square = problem_.choices.right_square;
