@@ -205,7 +205,7 @@ private:
     void place_controls();
     void set_level_menu_marks();
     void set_settings_marks();
-    void set_game_kind();
+    void set_game_kind_marks();
     problem_bank read_problem_bank();
     void report_problem_bank(const problem_bank_read& read);
     void show_time_trial_hint();

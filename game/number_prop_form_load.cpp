@@ -67,7 +67,7 @@ void number_prop_form::form_load() {
     state.time_trial_seconds = level.time_trial_seconds;
 
     set_settings_marks();
-    set_game_kind();
+    set_game_kind_marks();
     setWindowTitle(game_window_caption(state.level_code, state.is_combat_game,
                                        state.player_first_name, state.game_kind_name));
     game_level_label->set_caption(game_level_caption(state.level_code));
@@ -134,7 +134,7 @@ void number_prop_form::set_settings_marks() {
     flask_graphics_menu[1]->setChecked(!state.flask_graphics_on);
 }
 
-void number_prop_form::set_game_kind() {
+void number_prop_form::set_game_kind_marks() {
     const game_kind_code ticked = settle_game_kind(context.state);
     Ten_Problem_Game_Menu->setChecked(ticked == ten_problem_game);
     Time_Trial_Menu->setChecked(ticked == time_trial_game);

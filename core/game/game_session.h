@@ -140,6 +140,7 @@ private:
 
     // game_session_start.cpp
     void clear_previous_problem(game_effects& effects);
+    void count_problem();
     void prepare_problem(float now);
     // The start button shows again, for `action`.
     void offer_start(start_action action);
@@ -148,6 +149,7 @@ private:
     void flask_step(float now, game_effects& effects);
     void pop(std::size_t flask_square, float now, game_effects& effects);
     void end_animation(float now, game_effects& effects);
+    void open_answering(game_effects& effects);
     void time_left_step(float now);
     void time_bonus_step(float now);
     void problem_end_step(float now, game_effects& effects);
@@ -156,6 +158,7 @@ private:
     void cheer_count(game_effects& effects);
 
     // game_session_answers.cpp
+    void warn_not_clickable(int square);
     void solve_problem();
     void instruct_next_problem();
     void wrong_try_captions();

@@ -19,16 +19,7 @@ game_effects game_session::square_click(int index, float now) {
 
     if (!is_clickable(index)) {
         effects.push_back(beep());
-        if (index == 0)
-            view_.instruction.caption =
-                QStringLiteral("Please click one of the five purple squares.");
-        else if (setup_.is_combat_game)
-            view_.instruction.caption = QStringLiteral("You must type in P or Q");
-        else
-            view_.instruction.caption =
-                QStringLiteral("Please wait until all choices are visible.");
-        view_.instruction_warns = true;
-        view_.instruction.shown = true;
+        warn_not_clickable(index);
         return effects;
     }
 
@@ -54,6 +45,18 @@ game_effects game_session::square_click(int index, float now) {
     effects.push_back(play(game_cue::error));
     view_.squares[i].red_x = true;
     return effects;
+}
+
+// Why the square may not be clicked, in yellow.
+void game_session::warn_not_clickable(int square) {
+    if (square == 0)
+        view_.instruction.caption = QStringLiteral("Please click one of the five purple squares.");
+    else if (setup_.is_combat_game)
+        view_.instruction.caption = QStringLiteral("You must type in P or Q");
+    else
+        view_.instruction.caption = QStringLiteral("Please wait until all choices are visible.");
+    view_.instruction_warns = true;
+    view_.instruction.shown = true;
 }
 
 // A right square, typed answer or last property box; the box keeps the typed text, white and

@@ -19,7 +19,26 @@ game_effects game_session::start_click(float now) {
         return effects;
     }
     clear_previous_problem(effects);
+    count_problem();
+    // Nothing of what follows would be seen: the window goes.
+    if (next_start_ == start_action::show_scores) {
+        effects.push_back(open_scores_screen());
+        return effects;
+    }
+    prepare_problem(now);
 
+    flask_.reset(setup_.flask_starts);
+    view_.flask_squares = flask_.squares();
+    if (setup_.flask_graphics_on)
+        view_.bottle_shown = true;
+    view_.chalk_board_shown = false;
+    if (!combat_.won())
+        phase_ = game_phase::animating;
+    return effects;
+}
+
+// The next problem's number and start values, and the status bar while it is prepared.
+void game_session::count_problem() {
     ++problem_number_;
     if (problem_number_ == 1 && setup_.is_time_trial_game)
         view_.problem_number.caption.clear();
@@ -44,21 +63,6 @@ game_effects game_session::start_click(float now) {
     bonus_frozen_ = false;
     bubble_step_ = flask_bubble_step;
     bubbles_popped_ = 0;
-
-    // Nothing of what follows would be seen: the window goes.
-    if (next_start_ == start_action::show_scores) {
-        effects.push_back(open_scores_screen());
-        return effects;
-    }
-    prepare_problem(now);
-    flask_.reset(setup_.flask_starts);
-    view_.flask_squares = flask_.squares();
-    if (setup_.flask_graphics_on)
-        view_.bottle_shown = true;
-    view_.chalk_board_shown = false;
-    if (!combat_.won())
-        phase_ = game_phase::animating;
-    return effects;
 }
 
 void game_session::clear_previous_problem(game_effects& effects) {

@@ -76,26 +76,7 @@ void game_session::end_animation(float now, game_effects& effects) {
     if (setup_.is_combat_game)
         combat_animation_end(effects);
 
-    switch (level_.answered_by) {
-    case answer_kind::property_boxes:
-        view_.instruction_two_shown = true;
-        view_.instruction.caption.clear();
-        break;
-    case answer_kind::answer_squares:
-        if (level_.help == level_help::clues)
-            view_.clues_shown = static_cast<int>(problem_.clues.size());
-        break;
-    case answer_kind::typed_number:
-        // In a Combat! game the box comes with a buzz.
-        if (setup_.is_combat_game)
-            break;
-        view_.instruction.caption.clear();
-        view_.type_in_labels_shown = true;
-        answer_box_.shown = true;
-        effects.push_back(give_focus(focus_target::answer_textbox));
-        answer_box_.buttons_shown = true;
-        break;
-    }
+    open_answering(effects);
 
     flask_.hide_all();
     view_.flask_squares = flask_.squares();
@@ -115,6 +96,30 @@ void game_session::end_animation(float now, game_effects& effects) {
         view_.time_bonus.shown = true;
         if (problem_number_ > 1)
             view_.average.shown = true;
+    }
+}
+
+// What the level is answered with comes out, and the clues of a level that gives them.
+void game_session::open_answering(game_effects& effects) {
+    switch (level_.answered_by) {
+    case answer_kind::property_boxes:
+        view_.instruction_two_shown = true;
+        view_.instruction.caption.clear();
+        break;
+    case answer_kind::answer_squares:
+        if (level_.help == level_help::clues)
+            view_.clues_shown = static_cast<int>(problem_.clues.size());
+        break;
+    case answer_kind::typed_number:
+        // In a Combat! game the box comes with a buzz.
+        if (setup_.is_combat_game)
+            break;
+        view_.instruction.caption.clear();
+        view_.type_in_labels_shown = true;
+        answer_box_.shown = true;
+        effects.push_back(give_focus(focus_target::answer_textbox));
+        answer_box_.buttons_shown = true;
+        break;
     }
 }
 
