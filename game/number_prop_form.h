@@ -30,6 +30,7 @@ class QPushButton;
 
 namespace corvanta {
 
+struct help_menu_item;
 struct problem_bank_read;
 
 class number_prop_form : public form {
@@ -176,29 +177,12 @@ public:
     std::array<QAction*, 2> sound_control_menu{};
     QMenu* graph_menu = nullptr;
     std::array<QAction*, 2> flask_graphics_menu{};
+    // The Help items are core's lists (help_topics.h), each named as its list names it.
     QMenu* help_menu = nullptr;
-    QAction* scoring_menu = nullptr;
-    QAction* combat_game_instructions_menu = nullptr;
-    QAction* why_play_menu = nullptr;
-    QAction* Benchmark_menu = nullptr;
-    QAction* suggestions_menu = nullptr;
     QMenu* glossary_menu = nullptr;
     std::array<QAction*, 17> def_menu{}; // 1 to 16, the help topic of each
     QAction* about_menu = nullptr;
     QAction* exit_menu = nullptr;
-
-    // Window-level state set by the Load; every other variable of the window starts at zero,
-    // false or empty with each Load.
-    int answer_time_limit = 0;
-    int steal_time_limit = 0;
-    int pick_range = 0;
-    std::array<int, 1021> bank_answers{}; // record n at index n; index 0 is never used
-    std::array<QString, 1021> bank_texts;
-    std::array<int, 11> bubble_start_left{}; // 0 to 9 used, in the flask's pixels
-    std::array<int, 11> bubble_start_top{};
-
-    // The designed position of a flask square in the flask's pixels, before any rounding.
-    static QPointF initial_square_design_position(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -213,16 +197,19 @@ private:
     // A new game on what the shared state now holds: the game in progress is dropped.
     void restart();
 
+    // number_prop_form_menus.cpp: an item of a Help list, which shows its topic.
+    QAction* add_help_item(QMenu* menu, const help_menu_item& entry);
+
     // number_prop_form_load.cpp
     void place_controls();
     void set_level_menu_marks();
     void set_settings_marks();
-    void set_game_kind();
-    void read_problem_bank();
+    void set_game_kind_marks();
+    problem_bank read_problem_bank();
     void report_problem_bank(const problem_bank_read& read);
     void show_time_trial_hint();
     void create_square_backgrounds();
-    void start_session();
+    void start_session(problem_bank bank);
 
     // number_prop_form_play.cpp
     void connect_controls();

@@ -3,6 +3,7 @@
 // only change what the game changes.
 #include "game/number_prop_form.h"
 
+#include "core/frame/help_topics.h"
 #include "core/game/flask.h"
 #include "core/game/level_table.h"
 #include "frame/window_registry.h"
@@ -46,12 +47,6 @@ QString explanation_file(int index) {
 }
 
 } // namespace
-
-QPointF number_prop_form::initial_square_design_position(int index) {
-    if (index < 0 || index >= static_cast<int>(flask_square_count))
-        return {};
-    return QPointF(flask_square_design_twips()[static_cast<std::size_t>(index)]) / twips_per_pixel;
-}
 
 void number_prop_form::build_design() {
     setWindowTitle(QStringLiteral("Corvanta"));
@@ -325,45 +320,15 @@ void number_prop_form::build_menus() {
     settings_menu->addMenu(graph_menu);
     bar->addMenu(settings_menu);
 
-    const auto help_item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromUtf8(name));
-        return action;
-    };
     help_menu = submenu(bar, "help_menu", QStringLiteral("Help"));
-    scoring_menu = help_item(help_menu, "scoring_menu", QStringLiteral("Scoring"));
-    combat_game_instructions_menu = help_item(help_menu, "combat_game_instructions_menu",
-                                              QStringLiteral("Combat! Game Instructions"));
-    why_play_menu = help_item(help_menu, "why_play_menu", QStringLiteral("Why Play?"));
-    Benchmark_menu = help_item(help_menu, "Benchmark_menu", QStringLiteral("Benchmark Numbers"));
-    suggestions_menu =
-        help_item(help_menu, "suggestions_menu", QStringLiteral("Game Tips and Strategies"));
-    glossary_menu = submenu(help_menu, "glossary_menu", QStringLiteral("Glossary"));
-    static const char* const glossary_captions[16] = {
-        "Composite Numbers",
-        "Consecutive Numbers",
-        "Counting Numbers",
-        "Cubes",
-        "Distance",
-        "Even Numbers",
-        "Factors",
-        "Non-consecutive Numbers",
-        "Non-Prime Numbers",
-        "Odd Numbers",
-        "One-digit Counting Numbers",
-        "Prime Numbers",
-        "Product",
-        "Remainder After Division",
-        "Square Numbers",
-        "Two-digit Numbers",
-    };
-    for (std::size_t n = 1; n <= 16; ++n) {
-        def_menu[n] =
-            help_item(glossary_menu, "def_menu", QString::fromUtf8(glossary_captions[n - 1]));
-        def_menu[n]->setObjectName(QStringLiteral("def_menu_%1").arg(n));
-    }
+    for (const help_menu_item& entry : game_help_menu_items())
+        add_help_item(help_menu, entry);
+    glossary_menu = submenu(help_menu, "glossary_menu", QString::fromUtf8(glossary_menu_caption));
+    for (const help_menu_item& entry : glossary_menu_items())
+        def_menu[static_cast<std::size_t>(entry.topic)] = add_help_item(glossary_menu, entry);
     help_menu->addMenu(glossary_menu);
-    about_menu = help_item(help_menu, "about_menu", QStringLiteral("About Corvanta"));
+    about_menu = help_menu->addAction(QString::fromUtf8(about_menu_caption));
+    about_menu->setObjectName(QStringLiteral("about_menu"));
     bar->addMenu(help_menu);
 
     exit_menu = bar->addAction(QStringLiteral("Exit"));

@@ -6,7 +6,6 @@
 #include "core/files/problem_bank_report.h"
 #include "core/game/game_screen_rules.h"
 #include "core/game/level_table.h"
-#include "core/numbers/number_text.h"
 #include "frame/file_messages.h"
 #include "platform/geometry.h"
 #include "platform/pointers.h"
@@ -39,9 +38,8 @@ void number_prop_form::form_load() {
     center_form(*this, center_lift::lifted);
     question_label->setGeometry(140, 40, 400, 60);
 
-    answer_time_limit = level.answer_time_limit;
-    steal_time_limit = level.steal_time_limit;
-    if (state.level_code == highest_level_code)
+    // With a typed answer the picture moves left, clear of the answer box.
+    if (level.answered_by == answer_kind::typed_number)
         correct_image->move(60, correct_image->y());
 
     bottle_image->move(38, 168);
@@ -53,7 +51,6 @@ void number_prop_form::form_load() {
             if (!row.combat_offered)
                 level_set_menu[static_cast<std::size_t>(row.level_code + 1)]->setEnabled(false);
         }
-        time_bonus->show();
     }
 
     place_controls();
@@ -64,71 +61,37 @@ void number_prop_form::form_load() {
              square_checkbox, skip_problem_command, OK_command, erase_command})
         control->setCursor(context.platform.pictures.hand_pointer());
 
-    pick_range = level.pick_range;
-    read_problem_bank();
+    problem_bank bank = read_problem_bank();
     show_time_trial_hint();
-
-    total_game_score_label->hide();
-    average_score_label->hide();
-    score_label->hide();
 
     state.time_trial_seconds = level.time_trial_seconds;
 
-    Problem_number_label->hide();
-    advanced_well_done_label->set_caption(QStringLiteral("Well Done, ") + state.player_first_name +
-                                          QStringLiteral("!!!"));
-
     set_settings_marks();
-    set_game_kind();
+    set_game_kind_marks();
     setWindowTitle(game_window_caption(state.level_code, state.is_combat_game,
                                        state.player_first_name, state.game_kind_name));
-
-    if (state.is_combat_game) {
-        total_game_score_label->set_caption(QStringLiteral("P's Score  0"));
-        total_game_score_label->show();
-        time_bonus->set_caption(QStringLiteral("Q's Score  0"));
-    } else {
-        total_game_score_label->set_caption(QString());
-        time_bonus->set_caption(QString());
-    }
     game_level_label->set_caption(game_level_caption(state.level_code));
-
-    // Its own visibility is what the Game Over cheer counts on, although its board is hidden.
-    advanced_game_over->hide();
 
     start_dark->move(start_image->x() + 4, start_image->y() + 4);
 
     chalk_board->move(6, 187);
     solutions_label->move(200, 3);
 
-    for (std::size_t i = 0; i < initial_square.size(); ++i) {
-        const QPointF start = initial_square_design_position(static_cast<int>(i));
-        bubble_start_left[i] = static_cast<int>(round_half_even(start.x()));
-        bubble_start_top[i] = static_cast<int>(round_half_even(start.y()));
-    }
-
     create_square_backgrounds();
     start_image->setCursor(context.platform.pictures.hand_pointer());
-    for (std::size_t i = 0; i < puzzle_square.size(); ++i) {
+    for (std::size_t i = 0; i < puzzle_square.size(); ++i)
         puzzle_square_background[i]->move(puzzle_square[i]->x() - 3, puzzle_square[i]->y() - 11);
-        if (i > 0)
-            puzzle_square[i]->setCursor(context.platform.pictures.hand_pointer());
-    }
 
-    start_session();
+    // The status bar, the Game Over panel and the squares' pointers are the new game's view.
+    start_session(std::move(bank));
     Timer1.start();
     Timer2.start();
 }
 
 // The game itself, with its problem number, scores and clocks at zero, on what the Load set up.
-void number_prop_form::start_session() {
-    problem_bank bank;
-    bank.bank_answers = bank_answers;
-    bank.bank_texts = bank_texts;
-    game_setup setup = game_setup_of(context.state, std::move(bank));
-    for (std::size_t i = 0; i < setup.flask_starts.size(); ++i)
-        setup.flask_starts[i] = QPoint(bubble_start_left[i], bubble_start_top[i]);
-    session_ = std::make_unique<game_session>(std::move(setup), context.platform.random);
+void number_prop_form::start_session(problem_bank bank) {
+    session_ = std::make_unique<game_session>(game_setup_of(context.state, std::move(bank)),
+                                              context.platform.random);
     show_game();
 }
 
@@ -137,8 +100,6 @@ void number_prop_form::place_controls() {
     q_player_score_label->move(q_player_label->x(), q_player_label->y() + 46);
     p_player_label->move(391, q_player_label->y());
     p_player_score_label->move(p_player_label->x(), p_player_label->y() + 46);
-    q_player_score_label->set_caption(QStringLiteral("Score ") + QStringLiteral("0"));
-    p_player_score_label->set_caption(QStringLiteral("Score ") + QStringLiteral("0"));
     q_combat_instructions_label->move(q_player_label->x(), 303);
     p_combat_instructions_label->move(q_player_label->x(), q_combat_instructions_label->y() + 24);
     q_player_border_shape->move(q_player_label->pos());
@@ -173,21 +134,20 @@ void number_prop_form::set_settings_marks() {
     flask_graphics_menu[1]->setChecked(!state.flask_graphics_on);
 }
 
-void number_prop_form::set_game_kind() {
+void number_prop_form::set_game_kind_marks() {
     const game_kind_code ticked = settle_game_kind(context.state);
     Ten_Problem_Game_Menu->setChecked(ticked == ten_problem_game);
     Time_Trial_Menu->setChecked(ticked == time_trial_game);
     combat_menu->setChecked(ticked == combat_game);
 }
 
-void number_prop_form::read_problem_bank() {
-    const problem_bank_read read = corvanta::read_problem_bank(
+problem_bank number_prop_form::read_problem_bank() {
+    problem_bank_read read = corvanta::read_problem_bank(
         context.folder.problem_bank_path(), required_bank_records(context.state.level_code));
+    report_problem_bank(read);
     // What could be read is kept even when the file has a fault: a record beyond it reads as
     // answer 0 and an empty text.
-    bank_answers = read.bank.bank_answers;
-    bank_texts = read.bank.bank_texts;
-    report_problem_bank(read);
+    return std::move(read.bank);
 }
 
 void number_prop_form::report_problem_bank(const problem_bank_read& read) {

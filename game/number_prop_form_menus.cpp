@@ -30,18 +30,17 @@ void number_prop_form::connect_menus() {
                 [this, index] { flask_graphics_menu_click(index); });
     }
 
-    const auto shows_topic = [this](QAction* item, int topic) {
-        Q_ASSERT(item);
-        connect(item, &QAction::triggered, this,
-                [this, topic] { context.registry.show_help_topic(topic); });
-    };
-    for (const help_menu_item& item : game_help_menu_items())
-        shows_topic(help_menu->findChild<QAction*>(QString::fromUtf8(item.name)), item.topic);
-    for (const help_menu_item& item : glossary_menu_items())
-        shows_topic(glossary_menu->findChild<QAction*>(QString::fromUtf8(item.name)), item.topic);
     connect(about_menu, &QAction::triggered, this,
             [this] { context.registry.show(window_names::about); });
     connect(exit_menu, &QAction::triggered, this, &number_prop_form::exit_menu_click);
+}
+
+QAction* number_prop_form::add_help_item(QMenu* menu, const help_menu_item& entry) {
+    QAction* item = menu->addAction(QString::fromUtf8(entry.caption));
+    item->setObjectName(QString::fromUtf8(entry.name));
+    connect(item, &QAction::triggered, this,
+            [this, topic = entry.topic] { context.registry.show_help_topic(topic); });
+    return item;
 }
 
 void number_prop_form::restart() {

@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace corvanta {
 
+struct help_menu_item;
 struct score_summary;
 
 class show_scores_form : public form {
@@ -117,12 +118,8 @@ public:
     // The menu bar.
     QMenu* level_menu = nullptr;
     std::array<QAction*, 9> level_set_menu{};
+    // The Help items are core's list (help_topics.h), each named as the list names it.
     QMenu* Help_menu = nullptr;
-    QAction* Scoring_menu = nullptr;
-    QAction* combat_game_instructions_menu = nullptr;
-    QAction* why_play_menu = nullptr;
-    QAction* Bench_menu = nullptr;
-    QAction* Suggestions_menu = nullptr;
     QAction* about_menu = nullptr;
     QAction* Exit_menu = nullptr;
 
@@ -144,6 +141,8 @@ private:
     void build_design();
     void build_menus();
     void connect_menus();
+    // show_scores_form_menus.cpp: an item of the Help list, which shows its topic.
+    QAction* add_help_item(const help_menu_item& entry);
 
     // show_scores_form_load.cpp
     void show_summary(const score_summary& summary);

@@ -315,17 +315,7 @@ void show_scores_form::build_menus() {
     Help_menu = new QMenu(QStringLiteral("Help"), bar);
     Help_menu->setObjectName(QStringLiteral("Help_menu"));
     for (const help_menu_item& entry : scores_help_menu_items())
-        item(Help_menu, QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption));
-    const auto help_item = [this](const char* name) {
-        auto* found = Help_menu->findChild<QAction*>(QString::fromUtf8(name));
-        Q_ASSERT(found);
-        return found;
-    };
-    Scoring_menu = help_item("Scoring_menu");
-    combat_game_instructions_menu = help_item("combat_game_instructions_menu");
-    why_play_menu = help_item("why_play_menu");
-    Bench_menu = help_item("Bench_menu");
-    Suggestions_menu = help_item("Suggestions_menu");
+        add_help_item(entry);
     about_menu =
         item(Help_menu, QStringLiteral("about_menu"), QString::fromUtf8(about_menu_caption));
     bar->addMenu(Help_menu);

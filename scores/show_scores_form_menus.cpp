@@ -3,6 +3,7 @@
 #include "scores/show_scores_form.h"
 
 #include "core/frame/help_topics.h"
+#include "core/game/game_menus.h"
 #include "frame/confirm_quit.h"
 #include "frame/window_registry.h"
 
@@ -19,20 +20,22 @@ void show_scores_form::connect_menus() {
         connect(level_set_menu[i], &QAction::triggered, this,
                 [this, i] { level_set_menu_click(static_cast<int>(i)); });
     }
-    for (const help_menu_item& entry : scores_help_menu_items()) {
-        QAction* item = Help_menu->findChild<QAction*>(QString::fromUtf8(entry.name));
-        const int topic = entry.topic;
-        connect(item, &QAction::triggered, this, [this, topic] {
-            // A menu choice ends a promotion still showing.
-            end_promotion_pause();
-            context.registry.show_help_topic(topic);
-        });
-    }
     connect(about_menu, &QAction::triggered, this, [this] {
         end_promotion_pause();
         context.registry.show(window_names::about);
     });
     connect(Exit_menu, &QAction::triggered, this, &show_scores_form::Exit_menu_click);
+}
+
+QAction* show_scores_form::add_help_item(const help_menu_item& entry) {
+    QAction* item = Help_menu->addAction(QString::fromUtf8(entry.caption));
+    item->setObjectName(QString::fromUtf8(entry.name));
+    connect(item, &QAction::triggered, this, [this, topic = entry.topic] {
+        // A menu choice ends a promotion still showing.
+        end_promotion_pause();
+        context.registry.show_help_topic(topic);
+    });
+    return item;
 }
 
 void show_scores_form::PLAY_AGAIN_COMMAND_click() {
@@ -43,7 +46,7 @@ void show_scores_form::PLAY_AGAIN_COMMAND_click() {
 
 void show_scores_form::level_set_menu_click(int index) {
     end_promotion_pause();
-    context.state.level_code = index - 1;
+    choose_level(context.state, index);
     context.registry.open_game_screen(this);
 }
 

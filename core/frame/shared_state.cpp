@@ -8,10 +8,14 @@ void set_start_values(shared_state& state) {
     state.level_code = -1;
     state.flask_graphics_on = true;
     state.sound_on = true;
-    state.is_combat_game = false;
-    state.is_time_trial_game = false;
-    state.is_ten_problem_game = true;
-    state.game_kind = ten_problem_game;
+    set_game_kind(state, ten_problem_game);
+}
+
+void set_game_kind(shared_state& state, game_kind_code kind) {
+    state.is_combat_game = kind == combat_game;
+    state.is_time_trial_game = kind == time_trial_game;
+    state.is_ten_problem_game = kind == ten_problem_game;
+    state.game_kind = kind;
 }
 
 QStringList known_player_names(const shared_state& state) {

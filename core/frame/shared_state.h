@@ -37,6 +37,10 @@ struct shared_state {
 // The start values the splash window gives the state, in their order.
 void set_start_values(shared_state& state);
 
+// The game kind, as every writer of it sets it: the code and its flag, the other two flags
+// cleared. The end-of-game test reads the code, everything else the flags.
+void set_game_kind(shared_state& state, game_kind_code kind);
+
 // The names of the known players: player_names up to player_name_count.
 QStringList known_player_names(const shared_state& state);
 

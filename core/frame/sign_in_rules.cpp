@@ -70,10 +70,7 @@ void restore_known_player(shared_state& state, const player_history& history) {
         state.has_played_time_trial = true;
     if (!history.newest)
         return;
-    const bool time_trial = history.newest->is_time_trial_game;
-    state.is_time_trial_game = time_trial;
-    state.is_ten_problem_game = !time_trial;
-    state.game_kind = time_trial ? time_trial_game : ten_problem_game;
+    set_game_kind(state, history.newest->is_time_trial_game ? time_trial_game : ten_problem_game);
     if (is_known_level_code(history.newest->level_code))
         state.level_code = history.newest->level_code;
 }

@@ -11,10 +11,7 @@ void choose_level(shared_state& state, int item) {
 bool choose_game_kind(shared_state& state, game_kind_code kind) {
     if (kind == combat_game && !combat_offered(state.level_code))
         return false;
-    state.is_ten_problem_game = kind == ten_problem_game;
-    state.is_time_trial_game = kind == time_trial_game;
-    state.is_combat_game = kind == combat_game;
-    state.game_kind = kind;
+    set_game_kind(state, kind);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace corvanta {
 // The Level item `item` (0 to 8): the level is the item's index minus 1; the game kind stays.
 void choose_level(shared_state& state, int item);
 
-// An Options item: the three flags, then the code. Combat! is offered on levels four, six, eight
+// An Options item: the game kind. Combat! is offered on levels four, six, eight
 // and nine only; on the others nothing is written and the result is false.
 bool choose_game_kind(shared_state& state, game_kind_code kind);
 

@@ -6,7 +6,7 @@ namespace corvanta {
 
 game_kind_code settle_game_kind(shared_state& state) {
     if (!state.is_combat_game && !state.is_time_trial_game)
-        state.is_ten_problem_game = true;
+        set_game_kind(state, ten_problem_game);
     state.game_kind_name = game_kind_name(state.is_combat_game, state.is_time_trial_game);
     if (state.is_combat_game)
         return combat_game;

@@ -6,9 +6,9 @@
 
 namespace corvanta {
 
-// Combat! wins over the time trial, and the ten-problem game is what is left: sets
-// is_ten_problem_game when neither other kind is chosen, and game_kind_name. Returns the kind
-// whose Options item is ticked; game_kind itself is left as it stands.
+// Combat! wins over the time trial, and the ten-problem game is what is left: sets the
+// ten-problem game when neither other kind is chosen, and game_kind_name. Returns the kind whose
+// Options item is ticked.
 game_kind_code settle_game_kind(shared_state& state);
 
 // Due once: for a player who has never played a time trial, at the fourth game of the player.

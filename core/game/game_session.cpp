@@ -19,10 +19,13 @@ game_setup game_setup_of(const shared_state& state, problem_bank bank) {
     return setup;
 }
 
+QString well_done_caption(const QString& name) {
+    return QStringLiteral("Well Done, ") + name + QStringLiteral("!!!");
+}
+
 game_session::game_session(game_setup setup, chance& source)
-    : setup_(std::move(setup)), source_(source),
-      answer_time_limit_(answer_time_limit(setup_.level_code)),
-      steal_time_limit_(steal_time_limit(setup_.level_code)) {
+    : setup_(std::move(setup)), level_(level_of(setup_.level_code)), source_(source),
+      combat_(level_.answer_time_limit, level_.steal_time_limit) {
     // The screen as the Load leaves it: the start button waits, the status bar is empty.
     view_.bottle_shown = setup_.flask_graphics_on;
     // The flask squares appear with the first problem; the answer squares wait, clickable,
@@ -30,24 +33,12 @@ game_session::game_session(game_setup setup, chance& source)
     flask_.reset(setup_.flask_starts);
     flask_.hide_all();
     view_.flask_squares = flask_.squares();
-    for (std::size_t i = 1; i < view_.squares.size(); ++i)
-        view_.squares[i].clickable = true;
-    view_.well_done_caption =
-        QStringLiteral("Well Done, ") + setup_.player_first_name + QStringLiteral("!!!");
+    view_.well_done_caption = well_done_caption(setup_.player_first_name);
     if (setup_.is_combat_game) {
-        view_.time_bonus = {QStringLiteral("Q's Score  0"), true};
-        view_.total = {QStringLiteral("P's Score  0"), true};
+        view_.time_bonus = {status_score_caption(combat_player::q, 0), true};
+        view_.total = {status_score_caption(combat_player::p, 0), true};
     }
-}
-
-game_phase game_session::phase() const {
-    if (view_.game_over_shown)
-        return game_phase::over;
-    if (flask_running_)
-        return game_phase::animating;
-    if (problem_active_)
-        return game_phase::answering;
-    return game_phase::idle;
+    show_state();
 }
 
 void game_session::start_down() {
@@ -64,13 +55,40 @@ void game_session::set_flask_graphics(bool on) {
     view_.bottle_shown = on;
 }
 
-bool game_session::is_clickable(int square) const {
-    return square >= 0 && square < static_cast<int>(view_.squares.size()) &&
-           view_.squares[static_cast<std::size_t>(square)].clickable;
+// The session's own state as the screen shows it.
+void game_session::show_state() {
+    view_.game_over_shown = phase_ == game_phase::over;
+    for (std::size_t i = 0; i < square_count; ++i) {
+        view_.squares[i].shown = square_shown_[i];
+        view_.squares[i].clickable = is_clickable(static_cast<int>(i));
+    }
+    view_.boxes_shown = boxes_shown_;
+    for (property_box which : all_property_boxes) {
+        box_view& shown = view_.box(which);
+        const box_state& state = box(which);
+        shown.ticked = state.ticked;
+        shown.available = state.available;
+        shown.enabled = state.enabled;
+    }
+    view_.answer_text = answer_box_.text;
+    view_.answer_box_shown = answer_box_.shown;
+    view_.answer_box_enabled = answer_box_.enabled;
+    view_.answer_buttons_shown = answer_box_.buttons_shown;
+    view_.answer_buttons_enabled = answer_box_.buttons_enabled;
+    view_.wrong_answer.shown = correction_shown_;
+
+    view_.key_preview = combat_.buzzer_live();
+    for (combat_player player : both_players) {
+        seat(player).invitation_shown = combat_.invited(player);
+        seat(player).locked_out = combat_.locked_out(player);
+    }
+    view_.combat.skip_shown = combat_.skip_shown();
+    view_.combat.skip_enabled = combat_.skip_enabled();
 }
 
-bool game_session::is_available(property_box box) const {
-    return view_.box(box).available;
+// The question square never takes an answer; the answer squares take one together.
+bool game_session::is_clickable(int square) const {
+    return square >= 1 && square < static_cast<int>(square_count) && answer_squares_clickable_;
 }
 
 } // namespace corvanta

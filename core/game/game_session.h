@@ -7,10 +7,11 @@
 #include "core/files/problem_bank.h"
 #include "core/frame/shared_state.h"
 #include "core/game/chance.h"
-#include "core/game/combat.h"
+#include "core/game/combat_round.h"
 #include "core/game/game_effects.h"
+#include "core/game/game_problem.h"
 #include "core/game/game_view.h"
-#include "core/numbers/number_facts.h"
+#include "core/game/level_table.h"
 
 #include <QPoint>
 
@@ -20,6 +21,9 @@
 namespace corvanta {
 
 enum class game_phase { idle, animating, answering, over };
+
+// What the start button does at its next click.
+enum class start_action { next_problem, show_scores, play_again };
 
 // What a game is set up with when the game screen loads.
 struct game_setup {
@@ -39,12 +43,16 @@ struct game_setup {
 // The setup of the state's game, as the game screen's Load leaves the state.
 game_setup game_setup_of(const shared_state& state, problem_bank bank);
 
+// The Game Over panel's line for the winner or the player: "Well Done, " and the name and "!!!".
+QString well_done_caption(const QString& name);
+
 class game_session {
 public:
     game_session(game_setup setup, chance& source);
 
+    // Written for the screen after every input; the session never reads it back.
     const game_view& view() const { return view_; }
-    game_phase phase() const;
+    game_phase phase() const { return phase_; }
 
     // The start button: the pressed look, and the Click that begins each problem.
     void start_down();
@@ -63,7 +71,7 @@ public:
     void square_move(int index, double x, double y);
 
     // A player's click on a property box: the tick toggles, then the box's Click runs.
-    game_effects property_box_click(property_box box);
+    game_effects property_box_click(property_box which);
 
     // The typed answer: the player's edits, Enter, OK, ERASE, and the release of a key in it.
     game_effects answer_edited(const QString& text);
@@ -82,41 +90,66 @@ public:
     // The flask switch of the Settings menu: the picture shows or hides at once.
     void set_flask_graphics(bool on);
 
-    // The rules' state, for the window's helpers and for tests.
-    bool is_clickable(int square) const;
-    bool is_available(property_box box) const;
+    // The rules' state, for tests.
+    const game_setup& setup() const { return setup_; }
+    const level_row& level() const { return level_; }
     int problem_number() const { return problem_number_; }
     const std::vector<int>& used_problems() const { return used_problems_; }
-    int correct_answer() const { return correct_answer_; }
-    const number_properties& properties() const { return properties_; }
-    int property_count() const { return property_count_; }
+    const game_problem& problem() const { return problem_; }
     int right_ticks() const { return right_ticks_; }
     int problem_max_score() const { return problem_max_score_; }
     bool problem_open() const { return problem_open_; }
     bool bonus_frozen() const { return bonus_frozen_; }
-    bool problem_active() const { return problem_active_; }
-    bool flask_running() const { return flask_running_; }
     int bubbles_popped() const { return bubbles_popped_; }
     int time_bonus_points() const { return time_bonus_points_; }
     int time_used() const { return time_used_; }
     int total_score() const { return total_score_; }
     int game_over_ticks() const { return game_over_ticks_; }
-    int score_of(combat_player player) const { return scores_.of(player); }
-    bool has_turn(combat_player player) const { return has_turn_[seat_index(player)]; }
-    int buzz_count() const { return buzz_count_; }
-    bool steal_running() const { return steal_running_; }
-    const game_setup& setup() const { return setup_; }
+    const combat_round& combat() const { return combat_; }
 
 private:
+    // A property box as the rules see it; its red look is the view's alone.
+    struct box_state {
+        bool ticked = false;
+        bool available = true; // not judged yet in this problem
+        bool enabled = true;
+    };
+    // The typed answer of level nine: the box and its OK and ERASE buttons.
+    struct answer_box_state {
+        QString text;
+        bool shown = false;
+        bool enabled = true;
+        bool buttons_shown = false;
+        bool buttons_enabled = false; // until the box's text changes
+    };
+    // Every input ends with the view written from the session's state, whichever way it returns.
+    class view_writer {
+    public:
+        explicit view_writer(game_session& session) : session_(session) {}
+        view_writer(const view_writer&) = delete;
+        view_writer& operator=(const view_writer&) = delete;
+        ~view_writer() { session_.show_state(); }
+
+    private:
+        game_session& session_;
+    };
+
+    // game_session.cpp
+    void show_state();
+    bool is_clickable(int square) const;
+
     // game_session_start.cpp
     void clear_previous_problem(game_effects& effects);
+    void count_problem();
     void prepare_problem(float now);
-    bool game_is_over() const;
+    // The start button shows again, for `action`.
+    void offer_start(start_action action);
 
     // game_session_timer.cpp
     void flask_step(float now, game_effects& effects);
     void pop(std::size_t flask_square, float now, game_effects& effects);
     void end_animation(float now, game_effects& effects);
+    void open_answering(game_effects& effects);
     void time_left_step(float now);
     void time_bonus_step(float now);
     void problem_end_step(float now, game_effects& effects);
@@ -125,17 +158,22 @@ private:
     void cheer_count(game_effects& effects);
 
     // game_session_answers.cpp
+    void warn_not_clickable(int square);
     void solve_problem();
+    void instruct_next_problem();
     void wrong_try_captions();
     void submit_typed_answer(float now, game_effects& effects);
+    // The correct answer in words, after `lead`; it ends the problem at the next tick.
+    void show_correction(const QString& lead);
     void set_answer_text(const QString& text);
     void answer_change();
 
     // game_session_boxes.cpp: the Click of a box runs for a player's click and, nested, for a
     // tick that the program changes.
-    void box_click(property_box box, game_effects& effects);
-    void set_box_tick(property_box box, bool ticked, game_effects& effects);
-    bool has_property(property_box box) const;
+    void box_click(property_box which, game_effects& effects);
+    void set_box_tick(property_box which, bool ticked, game_effects& effects);
+    bool has_property(property_box which) const;
+    box_state& box(property_box which) { return boxes_[static_cast<std::size_t>(which)]; }
 
     // game_session_combat.cpp: what only a Combat! game does, at the places where it runs.
     void reset_combat_controls();
@@ -147,35 +185,31 @@ private:
     bool steal_clock(float now, game_effects& effects);
     void answer_clock(float now, game_effects& effects);
     // The shared steps of the Combat! handlers.
-    void show_next_problem_button();
-    void reveal_combat_answer(game_effects& effects);
-    void lock_out_waiting_players();
-    void offer_steal(combat_player player, float now, game_effects& effects);
-    void change_score(combat_player player, int by);
-    // A turn that ended badly: the point lost, the labels grey, the squares closed.
     void lose_turn(combat_player player);
-    // The player who has the turn, if any.
-    std::optional<combat_player> turn_holder() const;
+    void offer_steal(combat_player player, float now, game_effects& effects);
+    void lock_out_waiting_players();
+    // Nobody answers the problem any more: its answer shows, and the start button.
+    void give_up_problem(game_effects& effects);
+    void show_score(combat_player player);
     player_view& seat(combat_player player);
-    static std::size_t seat_index(combat_player player) { return static_cast<std::size_t>(player); }
+    bool answers_by_typing() const { return level_.answered_by == answer_kind::typed_number; }
 
     game_setup setup_;
+    const level_row& level_;
     chance& source_;
     game_view view_;
     flask flask_;
 
+    game_phase phase_ = game_phase::idle;
+    start_action next_start_ = start_action::next_problem;
+
     int problem_number_ = 0;
     std::vector<int> used_problems_; // the pick of problem n at index n - 1
-    int correct_answer_ = 0;
-    number_properties properties_;
-    int property_count_ = 0;
+    game_problem problem_;
     int right_ticks_ = 0;
-    std::array<int, 5> choice_values_{};
     int problem_max_score_ = 0;
     bool problem_open_ = false;
     bool bonus_frozen_ = false;
-    bool problem_active_ = false;
-    bool flask_running_ = false;
     int bubble_step_ = 0;
     int bubbles_popped_ = 0;
     float answer_start_time_ = 0;
@@ -184,15 +218,17 @@ private:
     int total_score_ = 0;
     int game_over_ticks_ = 0;
 
-    // Combat!
-    int answer_time_limit_ = 0;
-    int steal_time_limit_ = 0;
-    combat_scores scores_;
-    std::array<bool, 2> has_turn_{}; // by seat: Q, P
-    int buzz_count_ = 0;
-    float buzz_time_ = 0;
-    bool steal_running_ = false;
-    float steal_start_time_ = 0;
+    // What the screen shows that the rules go on from.
+    std::array<bool, square_count> square_shown_{};
+    bool answer_squares_clickable_ = true; // until the first problem start
+    bool boxes_shown_ = false;
+    std::array<box_state, property_box_count> boxes_{};
+    answer_box_state answer_box_;
+    // The correct answer in words (a wrong typed answer, or a Combat! reveal on level nine): it
+    // ends the problem at the next tick.
+    bool correction_shown_ = false;
+
+    combat_round combat_;
 };
 
 } // namespace corvanta

@@ -8,41 +8,27 @@
 
 namespace corvanta {
 
-namespace {
-
-const QString next_problem_instruction = QStringLiteral("Please click on next problem button.");
-
-} // namespace
-
 game_effects game_session::square_click(int index, float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
-    if (index < 0 || index >= static_cast<int>(view_.squares.size()))
+    if (index < 0 || index >= static_cast<int>(square_count))
         return effects;
     const std::size_t i = static_cast<std::size_t>(index);
-    if (!view_.squares[i].shown)
+    if (!square_shown_[i])
         return effects;
 
     if (!is_clickable(index)) {
         effects.push_back(beep());
-        if (index == 0)
-            view_.instruction.caption =
-                QStringLiteral("Please click one of the five purple squares.");
-        else if (setup_.is_combat_game)
-            view_.instruction.caption = QStringLiteral("You must type in P or Q");
-        else
-            view_.instruction.caption =
-                QStringLiteral("Please wait until all choices are visible.");
-        view_.instruction_warns = true;
-        view_.instruction.shown = true;
+        warn_not_clickable(index);
         return effects;
     }
 
     view_.hover_square = -1;
     effects.push_back(play(game_cue::click));
-    if (leading_number(view_.squares[i].caption) == correct_answer_) {
+    if (index == problem_.choices.right_square) {
         solve_problem();
-        for (std::size_t s = 1; s < view_.squares.size(); ++s) {
-            view_.squares[s].shown = false;
+        for (std::size_t s = 1; s < square_count; ++s) {
+            square_shown_[s] = false;
             view_.squares[s].red_x = false;
         }
         effects.push_back(praise());
@@ -61,7 +47,20 @@ game_effects game_session::square_click(int index, float now) {
     return effects;
 }
 
-// A right square or typed answer; the box keeps the typed text, white and disabled.
+// Why the square may not be clicked, in yellow.
+void game_session::warn_not_clickable(int square) {
+    if (square == 0)
+        view_.instruction.caption = QStringLiteral("Please click one of the five purple squares.");
+    else if (setup_.is_combat_game)
+        view_.instruction.caption = QStringLiteral("You must type in P or Q");
+    else
+        view_.instruction.caption = QStringLiteral("Please wait until all choices are visible.");
+    view_.instruction_warns = true;
+    view_.instruction.shown = true;
+}
+
+// A right square, typed answer or last property box; the box keeps the typed text, white and
+// disabled.
 void game_session::solve_problem() {
     if (!setup_.is_combat_game)
         view_.total.shown = true;
@@ -70,8 +69,12 @@ void game_session::solve_problem() {
     problem_open_ = false;
     view_.correct_shown = true;
     view_.instruction_two_shown = false;
+    instruct_next_problem();
+}
+
+void game_session::instruct_next_problem() {
     view_.instruction_warns = false;
-    view_.instruction.caption = next_problem_instruction;
+    view_.instruction.caption = QStringLiteral("Please click on next problem button.");
 }
 
 void game_session::square_down(int index) {
@@ -90,27 +93,31 @@ void game_session::wrong_try_captions() {
 }
 
 game_effects game_session::answer_edited(const QString& text) {
-    if (view_.answer_box_shown && view_.answer_box_enabled)
+    const view_writer writes_view(*this);
+    if (answer_box_.shown && answer_box_.enabled)
         set_answer_text(text);
     return {};
 }
 
 game_effects game_session::answer_enter(float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
     submit_typed_answer(now, effects);
     return effects;
 }
 
 game_effects game_session::ok_click(float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
-    if (view_.answer_buttons_enabled)
+    if (answer_box_.buttons_enabled)
         submit_typed_answer(now, effects);
     return effects;
 }
 
 game_effects game_session::erase_click() {
+    const view_writer writes_view(*this);
     game_effects effects;
-    if (!view_.answer_buttons_shown || !view_.answer_buttons_enabled)
+    if (!answer_box_.buttons_shown || !answer_box_.buttons_enabled)
         return effects;
     effects.push_back(play(game_cue::click));
     set_answer_text(QString());
@@ -118,6 +125,7 @@ game_effects game_session::erase_click() {
 }
 
 game_effects game_session::answer_key_release(bool p_or_q_key) {
+    const view_writer writes_view(*this);
     // In a Combat! game the buzzing key is released in the box that the buzz has just focused.
     if (p_or_q_key)
         set_answer_text(QString());
@@ -126,13 +134,13 @@ game_effects game_session::answer_key_release(bool p_or_q_key) {
 
 void game_session::submit_typed_answer(float now, game_effects& effects) {
     // One submission per problem: the box takes no more once it is disabled.
-    if (!view_.answer_box_shown || !view_.answer_box_enabled)
+    if (!answer_box_.shown || !answer_box_.enabled)
         return;
     view_.type_in_labels_shown = false;
-    view_.answer_box_enabled = false;
-    view_.answer_buttons_enabled = false;
+    answer_box_.enabled = false;
+    answer_box_.buttons_enabled = false;
 
-    if (leading_number(view_.answer_text) == correct_answer_) {
+    if (leading_number(answer_box_.text) == problem_.answer) {
         solve_problem();
         effects.push_back(praise());
         return;
@@ -140,14 +148,10 @@ void game_session::submit_typed_answer(float now, game_effects& effects) {
 
     if (!setup_.is_combat_game)
         view_.total.shown = true;
-    view_.instruction_warns = false;
-    view_.instruction.caption = next_problem_instruction;
+    instruct_next_problem();
     view_.answer_box_red = true;
-    if (!setup_.is_combat_game) {
-        view_.wrong_answer = {QStringLiteral("Sorry, you are wrong.  The correct answer is") +
-                                  spaced_number(correct_answer_) + QStringLiteral("."),
-                              true};
-    }
+    if (!setup_.is_combat_game)
+        show_correction(QStringLiteral("Sorry, you are wrong. "));
     if (setup_.is_combat_game)
         combat_wrong_answer(now, effects);
     problem_max_score_ = 0;
@@ -158,16 +162,22 @@ void game_session::submit_typed_answer(float now, game_effects& effects) {
     effects.push_back(play(game_cue::error));
 }
 
+void game_session::show_correction(const QString& lead) {
+    view_.wrong_answer.caption = lead + QStringLiteral(" The correct answer is") +
+                                 spaced_number(problem_.answer) + QStringLiteral(".");
+    correction_shown_ = true;
+}
+
 // The box's text changes, by the player or by the program; every change runs its Change.
 void game_session::set_answer_text(const QString& text) {
-    if (text == view_.answer_text)
+    if (text == answer_box_.text)
         return;
-    view_.answer_text = text;
+    answer_box_.text = text;
     answer_change();
 }
 
 void game_session::answer_change() {
-    view_.answer_buttons_enabled = true;
+    answer_box_.buttons_enabled = true;
 }
 
 } // namespace corvanta

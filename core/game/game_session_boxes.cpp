@@ -8,54 +8,56 @@
 
 namespace corvanta {
 
-game_effects game_session::property_box_click(property_box box) {
+game_effects game_session::property_box_click(property_box which) {
+    const view_writer writes_view(*this);
     game_effects effects;
-    box_view& shown = view_.box(box);
-    if (!view_.boxes_shown || !shown.enabled)
+    box_state& clicked = box(which);
+    if (!boxes_shown_ || !clicked.enabled)
         return effects;
-    shown.ticked = !shown.ticked;
-    box_click(box, effects);
+    clicked.ticked = !clicked.ticked;
+    box_click(which, effects);
     return effects;
 }
 
-void game_session::set_box_tick(property_box box, bool ticked, game_effects& effects) {
-    if (view_.box(box).ticked == ticked)
+void game_session::set_box_tick(property_box which, bool ticked, game_effects& effects) {
+    if (box(which).ticked == ticked)
         return;
-    view_.box(box).ticked = ticked;
-    box_click(box, effects);
+    box(which).ticked = ticked;
+    box_click(which, effects);
 }
 
-bool game_session::has_property(property_box box) const {
-    switch (box) {
+bool game_session::has_property(property_box which) const {
+    const number_properties& has = problem_.properties;
+    switch (which) {
     case property_box::odd:
-        return properties_.odd;
+        return has.odd;
     case property_box::even:
-        return properties_.even;
+        return has.even;
     case property_box::prime:
-        return properties_.prime;
+        return has.prime;
     case property_box::composite:
-        return properties_.composite;
+        return has.composite;
     case property_box::cube:
-        return properties_.cube;
+        return has.cube;
     case property_box::square:
-        return properties_.square;
+        return has.square;
     }
     return false;
 }
 
-void game_session::box_click(property_box box, game_effects& effects) {
-    if (!is_available(box)) {
+void game_session::box_click(property_box which, game_effects& effects) {
+    if (!box(which).available) {
         view_.instruction.caption = QStringLiteral("Please click on another checkbox.");
         effects.push_back(beep());
         return;
     }
-    view_.box(box).available = false;
+    box(which).available = false;
 
-    if (!has_property(box)) {
+    if (!has_property(which)) {
         effects.push_back(play(game_cue::error));
-        set_box_tick(box, false, effects);
-        view_.box(box).red = true;
-        view_.box(box).enabled = false;
+        set_box_tick(which, false, effects);
+        view_.box(which).red = true;
+        box(which).enabled = false;
         problem_max_score_ = halved(problem_max_score_);
         wrong_try_captions();
         bonus_frozen_ = true;
@@ -63,24 +65,19 @@ void game_session::box_click(property_box box, game_effects& effects) {
         return;
     }
 
-    if (++right_ticks_ != property_count_) {
+    if (++right_ticks_ != problem_.properties.count()) {
         effects.push_back(play(game_cue::tada));
         return;
     }
     effects.push_back(play(game_cue::correct));
-    view_.total.shown = true;
-    problem_open_ = false;
-    view_.correct_shown = true;
-    view_.instruction_two_shown = false;
-    view_.instruction_warns = false;
-    view_.instruction.caption = QStringLiteral("Please click on next problem button.");
+    solve_problem();
     // The boxes not clicked are closed; after COMPOSITE they keep their normal look.
     for (property_box other : all_property_boxes) {
-        if (!is_available(other))
+        if (!box(other).available)
             continue;
-        view_.box(other).available = false;
-        if (box != property_box::composite)
-            view_.box(other).enabled = false;
+        box(other).available = false;
+        if (which != property_box::composite)
+            box(other).enabled = false;
     }
 }
 

@@ -3,53 +3,27 @@
 // handlers where it runs. The reset at each problem start runs in every game kind.
 #include "core/game/game_session.h"
 
-#include "core/game/level_table.h"
-#include "core/numbers/leading_number.h"
-#include "core/numbers/number_text.h"
-
 namespace corvanta {
-
-namespace {
-
-bool typed_level(int level_code) {
-    return level_code == highest_level_code;
-}
-
-} // namespace
 
 player_view& game_session::seat(combat_player player) {
     return player == combat_player::q ? view_.combat.q : view_.combat.p;
 }
 
-std::optional<combat_player> game_session::turn_holder() const {
-    for (combat_player player : both_players) {
-        if (has_turn(player))
-            return player;
-    }
-    return std::nullopt;
-}
-
 void game_session::reset_combat_controls() {
     for (player_view* player : {&view_.combat.q, &view_.combat.p}) {
         player->shown = false;
-        player->invitation_shown = false;
         player->border_shown = false;
-        player->locked_out = false;
     }
-    has_turn_ = {};
+    combat_.start_problem();
     view_.combat.revealed_square = -1;
-    buzz_count_ = 0;
-    steal_running_ = false;
-    view_.combat.skip_shown = false;
 }
 
 void game_session::hide_combat_controls() {
     for (player_view* player : {&view_.combat.q, &view_.combat.p}) {
         player->shown = false;
-        player->invitation_shown = false;
         player->border_shown = false;
     }
-    view_.combat.skip_shown = false;
+    combat_.end_game();
 }
 
 game_effects game_session::key_press(QChar typed, float now) {
@@ -60,167 +34,116 @@ game_effects game_session::key_press(QChar typed, float now) {
 }
 
 game_effects game_session::buzz(combat_player player, float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
-    if (!setup_.is_combat_game || !view_.key_preview)
-        return effects;
     // A player who had a turn in this problem, or whom Skip or the steal time locked out.
-    if (has_turn(player) || seat(player).locked_out)
+    if (!combat_.may_buzz(player))
         return effects;
-    const combat_player other = other_player(player);
+    combat_.buzz(player, now);
 
-    view_.combat.skip_enabled = false;
     view_.answer_box_red = false;
-    steal_running_ = false;
     view_.average.shown = true;
-    // No further buzz until a steal chance.
-    view_.key_preview = false;
-
-    ++buzz_count_;
-    has_turn_[seat_index(player)] = true;
-    buzz_time_ = now;
-    has_turn_[seat_index(other)] = false;
-
     seat(player).border_shown = true;
-    seat(other).locked_out = true;
-
-    view_.instruction.shown = true;
-    view_.instruction.caption =
-        player_name(player) + QStringLiteral(" please click on the correct answer.");
-    view_.combat.q.invitation_shown = false;
-    view_.combat.p.invitation_shown = false;
-    for (std::size_t s = 1; s < view_.squares.size(); ++s)
-        view_.squares[s].clickable = true;
-
-    if (typed_level(setup_.level_code)) {
-        view_.instruction.caption =
-            player_name(player) + QStringLiteral(" please type in the correct answer.");
+    answer_squares_clickable_ = true;
+    const bool typed = answers_by_typing();
+    view_.instruction = {player_name(player) +
+                             (typed ? QStringLiteral(" please type in the correct answer.")
+                                    : QStringLiteral(" please click on the correct answer.")),
+                         true};
+    if (typed) {
         view_.type_in_labels_shown = true;
-        view_.answer_box_shown = true;
-        view_.answer_box_enabled = true;
+        answer_box_.shown = true;
+        answer_box_.enabled = true;
         effects.push_back(give_focus(focus_target::answer_textbox));
         // OK and ERASE stay as the box's Change left them.
-        view_.answer_buttons_shown = true;
+        answer_box_.buttons_shown = true;
     }
     return effects;
 }
 
 void game_session::combat_animation_end(game_effects& effects) {
-    for (combat_player player : both_players) {
+    for (combat_player player : both_players)
         seat(player).shown = true;
-        seat(player).invitation_shown = true;
-    }
-    view_.combat.skip_shown = true;
-    // Skip is offered until the first buzz and during a steal chance; a player who buzzed
-    // while the flask ran keeps the turn without it.
-    if (buzz_count_ == 0 || steal_running_) {
-        view_.combat.skip_enabled = true;
+    // A player who buzzed while the flask ran keeps the turn without Skip.
+    if (combat_.animation_ended())
         effects.push_back(give_focus(focus_target::skip_problem_command));
-    }
 }
 
 void game_session::combat_right_answer() {
-    const std::optional<combat_player> player = turn_holder();
+    const std::optional<combat_player> player = combat_.turn_holder();
     if (!player)
         return;
-    change_score(*player, +1);
-    has_turn_[seat_index(*player)] = false;
+    combat_.win_turn(*player);
+    show_score(*player);
     // The turn is over: squares that the flask still brings out cannot answer it again.
-    for (std::size_t s = 1; s < view_.squares.size(); ++s)
-        view_.squares[s].clickable = false;
+    answer_squares_clickable_ = false;
 }
 
 void game_session::combat_wrong_answer(float now, game_effects& effects) {
-    const std::optional<combat_player> player = turn_holder();
+    const std::optional<combat_player> player = combat_.turn_holder();
     if (!player)
         return;
     lose_turn(*player);
-    if (buzz_count_ == 1) {
-        // The instruction keeps its text until the other player buzzes.
+    // The instruction keeps its text until the other player buzzes.
+    if (combat_.first_turn())
         offer_steal(other_player(*player), now, effects);
-        return;
-    }
-    reveal_combat_answer(effects);
-    show_next_problem_button();
+    else
+        give_up_problem(effects);
 }
 
+// A turn that ended badly: the point lost, the labels grey, the squares closed.
 void game_session::lose_turn(combat_player player) {
-    has_turn_[seat_index(player)] = false;
-    change_score(player, -1);
+    combat_.lose_turn(player);
+    show_score(player);
     seat(player).border_shown = false;
-    for (std::size_t s = 1; s < view_.squares.size(); ++s)
-        view_.squares[s].clickable = false;
-    seat(player).locked_out = true;
-    view_.combat.skip_enabled = false;
+    answer_squares_clickable_ = false;
 }
 
-void game_session::change_score(combat_player player, int by) {
-    scores_.change(player, by);
-    const int points = scores_.of(player);
+void game_session::show_score(combat_player player) {
+    const int points = combat_.score_of(player);
     seat(player).score_caption = player_score_caption(points);
     caption_view& status = player == combat_player::q ? view_.time_bonus : view_.total;
     status.caption = status_score_caption(player, points);
 }
 
 void game_session::offer_steal(combat_player player, float now, game_effects& effects) {
-    seat(player).invitation_shown = true;
-    view_.combat.skip_enabled = true;
+    combat_.offer_steal(player, now);
     effects.push_back(give_focus(focus_target::skip_problem_command));
-    steal_running_ = true;
-    steal_start_time_ = now;
-    seat(player).locked_out = false;
-    view_.key_preview = true;
-    if (typed_level(setup_.level_code))
-        view_.answer_box_enabled = false;
+    if (answers_by_typing())
+        answer_box_.enabled = false;
 }
 
 void game_session::lock_out_waiting_players() {
     for (combat_player player : both_players) {
-        player_view& waiting = seat(player);
-        if (!waiting.invitation_shown)
+        if (!combat_.invited(player))
             continue;
-        waiting.invitation_shown = false;
-        waiting.border_shown = false;
-        for (std::size_t s = 1; s < view_.squares.size(); ++s)
-            view_.squares[s].clickable = false;
-        waiting.locked_out = true;
-        view_.answer_box_enabled = false;
+        combat_.lock_out(player);
+        seat(player).border_shown = false;
+        answer_squares_clickable_ = false;
+        answer_box_.enabled = false;
     }
 }
 
-void game_session::show_next_problem_button() {
-    view_.instruction_warns = false;
-    view_.instruction.caption = QStringLiteral("Please click on next problem button.");
-    view_.start_small_font = true;
-    view_.start_caption = QStringLiteral("Next Problem");
-    view_.start_shown = true;
-}
-
-void game_session::reveal_combat_answer(game_effects& effects) {
-    if (typed_level(setup_.level_code)) {
-        view_.wrong_answer = {QStringLiteral(" The correct answer is") +
-                                  spaced_number(correct_answer_) + QStringLiteral("."),
-                              true};
+void game_session::give_up_problem(game_effects& effects) {
+    if (answers_by_typing()) {
+        show_correction(QString());
         view_.type_in_labels_shown = false;
-        effects.push_back(beep());
-        return;
+    } else {
+        view_.combat.revealed_square = problem_.choices.right_square;
     }
-    for (std::size_t s = 1; s < view_.squares.size(); ++s) {
-        if (leading_number(view_.squares[s].caption) == correct_answer_) {
-            view_.combat.revealed_square = static_cast<int>(s);
-            effects.push_back(beep());
-        }
-    }
+    effects.push_back(beep());
+    instruct_next_problem();
+    offer_start(start_action::next_problem);
 }
 
 game_effects game_session::skip_click() {
+    const view_writer writes_view(*this);
     game_effects effects;
-    if (!setup_.is_combat_game || !view_.combat.skip_shown || !view_.combat.skip_enabled)
+    if (!combat_.skip_shown() || !combat_.skip_enabled())
         return effects;
-    view_.combat.skip_shown = false;
-    steal_running_ = false;
+    combat_.skip();
     lock_out_waiting_players();
-    show_next_problem_button();
-    reveal_combat_answer(effects);
+    give_up_problem(effects);
     return effects;
 }
 
@@ -229,25 +152,22 @@ game_effects game_session::player_label_click() {
 }
 
 void game_session::combat_end_of_game() {
-    view_.start_caption = QStringLiteral("Play Again");
+    offer_start(start_action::play_again);
     view_.instruction.caption =
         QStringLiteral("Click on the Play Again button to start another game.");
-    view_.well_done_caption =
-        QStringLiteral("Well Done, ") + player_name(scores_.leader()) + QStringLiteral("!!!");
+    view_.well_done_caption = well_done_caption(player_name(combat_.leader()));
 }
 
 // The steal clock; true when it ran, so that the tick does nothing else.
 bool game_session::steal_clock(float now, game_effects& effects) {
-    if (!steal_running_)
+    if (!combat_.steal_running())
         return false;
-    const int seconds = clock_seconds(steal_start_time_, now);
-    view_.average = {steal_clock_caption(steal_time_limit_ - seconds), true};
-    if (seconds > steal_time_limit_) {
-        steal_running_ = false;
-        view_.combat.skip_enabled = false;
+    const int left = combat_.steal_seconds_left(now);
+    view_.average = {steal_clock_caption(left), true};
+    if (left < 0) {
+        combat_.steal_time_up();
         lock_out_waiting_players();
-        show_next_problem_button();
-        reveal_combat_answer(effects);
+        give_up_problem(effects);
     }
     return true;
 }
@@ -256,31 +176,28 @@ bool game_session::steal_clock(float now, game_effects& effects) {
 void game_session::answer_clock(float now, game_effects& effects) {
     if (!setup_.is_combat_game)
         return;
-    if (!turn_holder())
+    const std::optional<combat_player> player = combat_.turn_holder();
+    if (!player) {
         view_.average.shown = false;
-    for (combat_player player : both_players) {
-        if (!has_turn(player))
-            continue;
-        const int seconds = clock_seconds(buzz_time_, now);
-        if (seconds > answer_time_limit_) {
-            view_.instruction.caption = QStringLiteral("Sorry, ") + player_name(player) +
-                                        QStringLiteral(", you took too long to answer.");
-            lose_turn(player);
-            if (buzz_count_ == 1) {
-                offer_steal(other_player(player), now, effects);
-            } else {
-                // The second turn lost the problem: its answer shows, and on level nine the
-                // box takes no answer any more.
-                reveal_combat_answer(effects);
-                if (typed_level(setup_.level_code)) {
-                    view_.answer_box_enabled = false;
-                    view_.answer_buttons_enabled = false;
-                }
-                show_next_problem_button();
+        return;
+    }
+    const int left = combat_.answer_seconds_left(now);
+    if (left < 0) {
+        view_.instruction.caption = QStringLiteral("Sorry, ") + player_name(*player) +
+                                    QStringLiteral(", you took too long to answer.");
+        lose_turn(*player);
+        if (combat_.first_turn()) {
+            offer_steal(other_player(*player), now, effects);
+        } else {
+            // The second turn lost the problem: on level nine the box takes no answer any more.
+            give_up_problem(effects);
+            if (answers_by_typing()) {
+                answer_box_.enabled = false;
+                answer_box_.buttons_enabled = false;
             }
         }
-        view_.average.caption = answer_clock_caption(answer_time_limit_ - seconds);
     }
+    view_.average.caption = answer_clock_caption(left);
 }
 
 } // namespace corvanta

@@ -16,6 +16,7 @@ constexpr int cheer_tick = 10;
 } // namespace
 
 game_effects game_session::tick(float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
     flask_step(now, effects);
     time_left_step(now);
@@ -25,6 +26,7 @@ game_effects game_session::tick(float now) {
 }
 
 game_effects game_session::timer2_tick(float now) {
+    const view_writer writes_view(*this);
     game_effects effects;
     if (steal_clock(now, effects))
         return effects;
@@ -34,7 +36,7 @@ game_effects game_session::timer2_tick(float now) {
 }
 
 void game_session::flask_step(float now, game_effects& effects) {
-    if (!flask_running_)
+    if (phase_ != game_phase::animating)
         return;
     view_.score.shown = false;
     view_.average.shown = false;
@@ -50,62 +52,45 @@ void game_session::flask_step(float now, game_effects& effects) {
 void game_session::pop(std::size_t flask_square, float now, game_effects& effects) {
     effects.push_back(play(game_cue::pop));
     ++bubbles_popped_;
-    const int n = bubbles_popped_;
+    const std::size_t n = static_cast<std::size_t>(bubbles_popped_);
     view_.flask_squares[flask_square].shown = false;
-    if (n <= static_cast<int>(view_.squares.size()))
-        view_.squares[static_cast<std::size_t>(n - 1)].shown = true;
+    if (n <= square_count)
+        square_shown_[n - 1] = true;
 
-    const int level = setup_.level_code;
-    if (n == 1 && level > 0) {
-        // Word levels never show the question square.
-        view_.question = {view_.problem_text, true};
-        view_.squares[0].shown = false;
-    }
-    if (n == 1 && level < 1) {
-        flask_running_ = false;
-        view_.boxes_shown = true;
-        if (level == -1)
+    if (n == 1 && level_.answered_by == answer_kind::property_boxes) {
+        boxes_shown_ = true;
+        if (level_.help == level_help::definitions)
             view_.definitions_shown = true;
+    } else if (n == 1) {
+        // Word levels never show the question square.
+        view_.question = {problem_.text, true};
+        square_shown_[0] = false;
     }
-    if (n == 6 || (n == 1 && (level == 7 || level < 1)))
+    // The sixth pop brings out the last answer square; a level without them needs one pop.
+    if (n == square_count || (n == 1 && level_.answered_by != answer_kind::answer_squares))
         end_animation(now, effects);
 }
 
 void game_session::end_animation(float now, game_effects& effects) {
-    flask_running_ = false;
     view_.instruction.caption = QStringLiteral("Please click on the correct answer.");
     if (setup_.is_combat_game)
         combat_animation_end(effects);
 
-    const int level = setup_.level_code;
-    if (level < 1) {
-        view_.instruction_two_shown = true;
-        view_.instruction.caption.clear();
-    } else if (level == 1 || level == 3 || level == 5) {
-        view_.clues_shown = static_cast<int>(view_.clue_explanations.size());
-    } else if (level == 7 && !setup_.is_combat_game) {
-        view_.instruction.caption.clear();
-        view_.type_in_labels_shown = true;
-        view_.answer_box_shown = true;
-        effects.push_back(give_focus(focus_target::answer_textbox));
-        view_.answer_buttons_shown = true;
-    }
+    open_answering(effects);
 
     flask_.hide_all();
     view_.flask_squares = flask_.squares();
     view_.bottle_shown = false;
     // In a Combat! game the squares become clickable at a buzz.
-    if (!setup_.is_combat_game) {
-        for (std::size_t i = 1; i < view_.squares.size(); ++i)
-            view_.squares[i].clickable = true;
-    }
+    if (!setup_.is_combat_game)
+        answer_squares_clickable_ = true;
     view_.instruction_warns = false;
     if (!setup_.is_combat_game)
         view_.instruction.shown = true;
     view_.busy_pointer = false;
 
     answer_start_time_ = now;
-    problem_active_ = true;
+    phase_ = game_phase::answering;
     if (!setup_.is_combat_game) {
         view_.score.shown = true;
         view_.time_bonus.shown = true;
@@ -114,8 +99,32 @@ void game_session::end_animation(float now, game_effects& effects) {
     }
 }
 
+// What the level is answered with comes out, and the clues of a level that gives them.
+void game_session::open_answering(game_effects& effects) {
+    switch (level_.answered_by) {
+    case answer_kind::property_boxes:
+        view_.instruction_two_shown = true;
+        view_.instruction.caption.clear();
+        break;
+    case answer_kind::answer_squares:
+        if (level_.help == level_help::clues)
+            view_.clues_shown = static_cast<int>(problem_.clues.size());
+        break;
+    case answer_kind::typed_number:
+        // In a Combat! game the box comes with a buzz.
+        if (setup_.is_combat_game)
+            break;
+        view_.instruction.caption.clear();
+        view_.type_in_labels_shown = true;
+        answer_box_.shown = true;
+        effects.push_back(give_focus(focus_target::answer_textbox));
+        answer_box_.buttons_shown = true;
+        break;
+    }
+}
+
 void game_session::time_left_step(float now) {
-    if (!problem_active_ || !setup_.is_time_trial_game)
+    if (phase_ != game_phase::answering || !setup_.is_time_trial_game)
         return;
     const double t = elapsed_seconds(answer_start_time_, now);
     view_.problem_number.caption =
@@ -123,10 +132,10 @@ void game_session::time_left_step(float now) {
 }
 
 void game_session::time_bonus_step(float now) {
-    if (!problem_active_ || bonus_frozen_)
+    if (phase_ != game_phase::answering || bonus_frozen_)
         return;
     const std::optional<int> points =
-        corvanta::time_bonus_points(setup_.level_code, elapsed_seconds(answer_start_time_, now));
+        corvanta::time_bonus_points(level_.answered_by, elapsed_seconds(answer_start_time_, now));
     if (!points)
         return;
     time_bonus_points_ = *points;
@@ -137,9 +146,9 @@ void game_session::time_bonus_step(float now) {
 }
 
 void game_session::problem_end_step(float now, game_effects& effects) {
-    if (!problem_active_ || (problem_open_ && !view_.wrong_answer.shown))
+    if (phase_ != game_phase::answering || (problem_open_ && !correction_shown_))
         return;
-    problem_active_ = false;
+    phase_ = game_phase::idle;
     const double t = elapsed_seconds(answer_start_time_, now);
     time_used_ += static_cast<int>(std::floor(t));
     total_score_ = add_to_total(
@@ -153,13 +162,10 @@ void game_session::problem_end_step(float now, game_effects& effects) {
     if (!setup_.is_combat_game)
         view_.total.caption = total_score_caption(total_score_);
 
-    if (end_of_game_test()) {
+    if (end_of_game_test())
         end_game(effects);
-        return;
-    }
-    view_.start_small_font = true;
-    view_.start_caption = QStringLiteral("Next Problem");
-    view_.start_shown = true;
+    else
+        offer_start(start_action::next_problem);
 }
 
 bool game_session::end_of_game_test() const {
@@ -170,29 +176,29 @@ bool game_session::end_of_game_test() const {
         return time_used_ >= setup_.time_trial_seconds ||
                problem_number_ >= most_time_trial_problems;
     case combat_game:
-        return scores_.won();
+        return combat_.won();
     default:
         return false;
     }
 }
 
 void game_session::end_game(game_effects& effects) {
-    view_.start_caption = QStringLiteral("show scores");
-    view_.instruction.caption =
-        QStringLiteral("Now click on the show scores button to see your results.");
-    if (setup_.is_combat_game)
+    phase_ = game_phase::over;
+    if (setup_.is_combat_game) {
         combat_end_of_game();
-    view_.start_small_font = true;
-    view_.start_shown = true;
+    } else {
+        offer_start(start_action::show_scores);
+        view_.instruction.caption =
+            QStringLiteral("Now click on the show scores button to see your results.");
+    }
     view_.chalk_board_shown = true;
-    view_.game_over_shown = true;
 
     view_.definitions_shown = false;
-    view_.boxes_shown = false;
+    boxes_shown_ = false;
     hide_combat_controls();
     view_.type_in_labels_shown = false;
-    view_.answer_box_shown = false;
-    view_.answer_buttons_shown = false;
+    answer_box_.shown = false;
+    answer_box_.buttons_shown = false;
     view_.clues_shown = 0;
     if (setup_.is_combat_game)
         return;
@@ -206,7 +212,7 @@ void game_session::end_game(game_effects& effects) {
 }
 
 void game_session::cheer_count(game_effects& effects) {
-    if (!view_.game_over_shown || game_over_ticks_ >= cheer_tick)
+    if (phase_ != game_phase::over || game_over_ticks_ >= cheer_tick)
         return;
     if (++game_over_ticks_ == cheer_tick)
         effects.push_back(play(game_cue::cheer));

@@ -26,6 +26,9 @@ struct caption_view {
     bool operator==(const caption_view&) const = default;
 };
 
+// The question square (0) and the answer squares (1 to 5).
+constexpr std::size_t square_count = 6;
+
 // An answer square (1 to 5) or the question square (0), with the box outline behind it.
 struct square_view {
     QString caption;
@@ -73,7 +76,7 @@ struct game_view {
     bool instruction_warns = false; // opaque yellow behind the text, transparent otherwise
     bool instruction_two_shown = false;
 
-    std::array<square_view, 6> squares{{
+    std::array<square_view, square_count> squares{{
         {QStringLiteral("?")},
         {QStringLiteral("12")},
         {QStringLiteral("12")},

@@ -22,7 +22,7 @@ int divisor_count(int k) {
 
 } // namespace
 
-number_properties classify_number(int k) {
+number_properties box_properties(int k) {
     number_properties found;
     if (k < 1)
         return found;
@@ -37,11 +37,12 @@ number_properties classify_number(int k) {
 }
 
 bool is_rich_number(int k) {
-    return classify_number(k).count() >= 3;
+    return box_properties(k).count() >= 3;
 }
 
-problem_pick_result problem_pick(chance& source, int level_code, int pick_range,
+problem_pick_result problem_pick(chance& source, const level_row& level,
                                  const std::vector<int>& used) {
+    const int pick_range = level.pick_range;
     problem_pick_result pick;
     const bool drawn_wish = draw_below(source, 2) == 1;
     if (pick_range < 1)
@@ -55,7 +56,7 @@ problem_pick_result problem_pick(chance& source, int level_code, int pick_range,
     const bool repeats_allowed = static_cast<int>(taken.size()) >= pick_range;
     const auto unused = [&](int k) { return repeats_allowed || !taken.contains(k); };
 
-    bool wish = drawn_wish && level_code < 1;
+    bool wish = drawn_wish && level.answered_by == answer_kind::property_boxes;
     if (wish) {
         bool rich_left = false;
         for (int k = 1; k <= pick_range && !rich_left; ++k)

@@ -14,18 +14,22 @@ struct bonus_rule {
     double factor;
 };
 
-bonus_rule bonus_rule_of(int level_code) {
-    if (level_code < 1)
+bonus_rule bonus_rule_of(answer_kind answered_by) {
+    switch (answered_by) {
+    case answer_kind::property_boxes:
         return {25.0, 1.25};
-    if (level_code < 7)
+    case answer_kind::answer_squares:
         return {22.0, 1.25};
+    case answer_kind::typed_number:
+        return {60.0, 0.45};
+    }
     return {60.0, 0.45};
 }
 
 } // namespace
 
-std::optional<int> time_bonus_points(int level_code, double t) {
-    const bonus_rule rule = bonus_rule_of(level_code);
+std::optional<int> time_bonus_points(answer_kind answered_by, double t) {
+    const bonus_rule rule = bonus_rule_of(answered_by);
     if (t >= rule.limit)
         return std::nullopt;
     return static_cast<int>(round_half_even(rule.factor * (rule.limit - t)));

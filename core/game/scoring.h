@@ -4,6 +4,7 @@
 
 // The answering seconds t below are the elapsed_seconds between two readings of the clock.
 #include "core/frame/elapsed_time.h"
+#include "core/game/level_table.h"
 
 #include <QString>
 
@@ -19,9 +20,9 @@ constexpr int highest_total_score = 32767;
 constexpr int most_time_trial_problems = 100;
 
 // The time bonus after t answering seconds, the nearest integer with halves going to the even
-// neighbour; nothing once t has reached the level's limit (25 s on levels one and two, 22 s on
-// three to eight, 60 s on nine).
-std::optional<int> time_bonus_points(int level_code, double t);
+// neighbour; nothing once t has reached the limit, which goes with how the level is answered:
+// 25 s for the property boxes, 22 s for the answer squares, 60 s for a typed number.
+std::optional<int> time_bonus_points(answer_kind answered_by, double t);
 
 // The seconds a time trial has left: its length, less the whole seconds of earlier problems and
 // of this one; 0 or below means the time is up.

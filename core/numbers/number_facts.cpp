@@ -18,15 +18,6 @@ int floor_root(int n, int power) {
     return root;
 }
 
-template <typename Predicate> int nth_where(int n, Predicate member) {
-    if (n < 1)
-        return 0;
-    for (int candidate = 1;; ++candidate) {
-        if (member(candidate) && --n == 0)
-            return candidate;
-    }
-}
-
 } // namespace
 
 bool is_odd(int n) {
@@ -80,26 +71,6 @@ int factor_count(int n) {
 
 int number_properties::count() const {
     return int(odd) + int(even) + int(prime) + int(composite) + int(square) + int(cube);
-}
-
-number_properties properties_of(int n) {
-    return {is_odd(n), is_even(n), is_prime(n), is_composite(n), is_square(n), is_cube(n)};
-}
-
-int nth_prime(int n) {
-    return nth_where(n, is_prime);
-}
-
-int nth_composite(int n) {
-    return nth_where(n, is_composite);
-}
-
-int nth_square(int n) {
-    return n < 1 ? 0 : n * n;
-}
-
-int nth_cube(int n) {
-    return n < 1 ? 0 : n * n * n;
 }
 
 } // namespace corvanta

@@ -1,6 +1,6 @@
-// Facts about counting numbers: the properties the game classifies numbers by, their factors, and
-// the n-th member of each kind. The game counts from 1, as its glossary does, so 0 and negative
-// numbers have none of the properties.
+// Facts about counting numbers: the properties the game classifies numbers by and their factors.
+// The game counts from 1, as its glossary does, so 0 and negative numbers have none of the
+// properties.
 #pragma once
 
 #include <vector>
@@ -30,13 +30,5 @@ struct number_properties {
     int count() const;
     bool operator==(const number_properties&) const = default;
 };
-number_properties properties_of(int n);
-
-// The n-th member, counting from 1 (the first prime is 2, the first composite number 4, the first
-// square and the first cube 1); 0 for n below 1.
-int nth_prime(int n);
-int nth_composite(int n);
-int nth_square(int n);
-int nth_cube(int n);
 
 } // namespace corvanta

@@ -37,10 +37,7 @@ public:
             window_names::scores, [this] { return new form(app.context, window_names::scores); });
         set_start_values(app.state);
         app.state.level_code = level_code;
-        app.state.game_kind = kind;
-        app.state.is_ten_problem_game = kind == ten_problem_game;
-        app.state.is_time_trial_game = kind == time_trial_game;
-        app.state.is_combat_game = kind == combat_game;
+        set_game_kind(app.state, static_cast<game_kind_code>(kind));
         app.state.player_full_name = QStringLiteral("Ada Lovelace");
         app.state.player_first_name = QStringLiteral("Ada");
         app.files.write(QStringLiteral("numbp2.dat"), bank_of(1020));
@@ -102,7 +99,7 @@ public:
 
     // Ticks every box the number has, and with `wrong` first the first box it has not.
     void classify(bool wrong) {
-        const number_properties& has = game->session().properties();
+        const number_properties& has = game->session().problem().properties;
         const std::array<bool, property_box_count> flags = {has.odd,       has.even, has.prime,
                                                             has.composite, has.cube, has.square};
         for (int pass = wrong ? 0 : 1; pass < 2; ++pass) {
@@ -119,7 +116,7 @@ public:
     // The answer square that holds the answer.
     label_control* right_square() const {
         for (std::size_t s = 1; s <= 5; ++s) {
-            if (game->puzzle_square[s]->text().toInt() == game->session().correct_answer())
+            if (game->puzzle_square[s]->text().toInt() == game->session().problem().answer)
                 return game->puzzle_square[s];
         }
         return nullptr;

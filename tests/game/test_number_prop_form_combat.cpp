@@ -41,8 +41,8 @@ private slots:
         // Both at once: P's key is handled first, and Q's finds the buzzer off.
         QTest::keyPress(game->skip_problem_command, Qt::Key_P);
         QTest::keyPress(game->focusWidget() ? game->focusWidget() : game, Qt::Key_Q);
-        QVERIFY(game->session().has_turn(combat_player::p));
-        QVERIFY(!game->session().has_turn(combat_player::q));
+        QVERIFY(game->session().combat().has_turn(combat_player::p));
+        QVERIFY(!game->session().combat().has_turn(combat_player::q));
         QVERIFY(game->p_player_border_shape->isVisible());
         QVERIFY(!game->q_player_border_shape->isVisible());
         QCOMPARE(player_colours(*game),
@@ -90,9 +90,9 @@ private slots:
 
         // Q is locked out of this problem; P steals, and misses too.
         screen.press(Qt::Key_Q);
-        QVERIFY(!game->session().has_turn(combat_player::q));
+        QVERIFY(!game->session().combat().has_turn(combat_player::q));
         screen.press(Qt::Key_P);
-        QVERIFY(game->session().has_turn(combat_player::p));
+        QVERIFY(game->session().combat().has_turn(combat_player::p));
         screen.app.sound.played.clear();
         screen.click(game->puzzle_square[3]);
         QCOMPARE(screen.app.sound.played,
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(player_colours(*game), QList<QColor>(4, locked_out_grey));
         screen.press(Qt::Key_P);
         screen.press(Qt::Key_Q);
-        QCOMPARE(game->session().buzz_count(), 0);
+        QCOMPARE(game->session().combat().buzz_count(), 0);
         QCOMPARE(game->time_bonus->text(), QStringLiteral("Q's Score  0"));
         QCOMPARE(game->total_game_score_label->text(), QStringLiteral("P's Score  0"));
         QVERIFY(game->start_image->isVisible());
@@ -188,7 +188,7 @@ private slots:
         screen.app.state.sound_on = false;
         screen.click(game->q_player_label);
         QCOMPARE(screen.app.sound.played.size(), 6);
-        QCOMPARE(game->session().buzz_count(), 0);
+        QCOMPARE(game->session().combat().buzz_count(), 0);
     }
 
     void a_game_to_five_and_play_again() {
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(game->total_game_score_label->text(), QStringLiteral("P's Score  0"));
         QVERIFY(!game->advanced_game_over->isVisible());
         screen.press(Qt::Key_P);
-        QVERIFY(game->session().has_turn(combat_player::p));
+        QVERIFY(game->session().combat().has_turn(combat_player::p));
         QCOMPARE(screen.app.files.read(QStringLiteral("kovra.txt")), scores);
     }
 };

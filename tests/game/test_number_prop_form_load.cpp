@@ -84,10 +84,11 @@ private slots:
         number_prop_form* game = fixture.open();
         QVERIFY(game);
 
-        QCOMPARE(game->pick_range, pick_range);
+        const level_row& level = game->session().level();
+        QCOMPARE(level.pick_range, pick_range);
         QCOMPARE(fixture.app.state.time_trial_seconds, time_trial_seconds);
-        QCOMPARE(game->answer_time_limit, answer_time_limit);
-        QCOMPARE(game->steal_time_limit, steal_time_limit);
+        QCOMPARE(game->session().combat().answer_time_limit(), answer_time_limit);
+        QCOMPARE(game->session().combat().steal_time_limit(), steal_time_limit);
         QCOMPARE(game->correct_image->x(), correct_image_left);
         QCOMPARE(game->correct_image->y(), 110);
         QCOMPARE(fixture.app.state.level_code, playing_code);
@@ -102,10 +103,7 @@ private slots:
         game_fixture fixture;
         shared_state& state = fixture.app.state;
         state.level_code = 2;
-        state.is_combat_game = true;
-        state.is_ten_problem_game = false;
-        state.is_time_trial_game = false;
-        state.game_kind = combat_game;
+        set_game_kind(state, combat_game);
         number_prop_form* game = fixture.open();
         QVERIFY(game);
 
@@ -134,13 +132,10 @@ private slots:
         game_fixture fixture;
         shared_state& state = fixture.app.state;
         state.level_code = 6;
-        state.is_combat_game = true;
-        state.is_ten_problem_game = false;
+        set_game_kind(state, combat_game);
         QVERIFY(fixture.open());
 
-        state.is_combat_game = false;
-        state.is_ten_problem_game = true;
-        state.game_kind = ten_problem_game;
+        set_game_kind(state, ten_problem_game);
         number_prop_form* game = fixture.restart();
         QVERIFY(game);
         QCOMPARE(enabled_level_items(*game), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -159,8 +154,7 @@ private slots:
         game_fixture fixture;
         shared_state& state = fixture.app.state;
         state.level_code = 7;
-        state.is_time_trial_game = true;
-        state.is_ten_problem_game = false;
+        set_game_kind(state, time_trial_game);
         number_prop_form* game = fixture.open();
         QVERIFY(game);
         QStringList ticks;
@@ -193,7 +187,7 @@ private slots:
     void the_time_trial_hint() {
         game_fixture fixture;
         fixture.app.state.games_played = 3;
-        fixture.app.state.is_time_trial_game = true;
+        set_game_kind(fixture.app.state, time_trial_game);
         bool screen_visible_under_the_box = true;
         fixture.app.messages.on_show = [&fixture,
                                         &screen_visible_under_the_box](const shown_message&) {
@@ -389,7 +383,7 @@ private slots:
         number_prop_form* game = fixture.open();
         QVERIFY(game);
         const auto i = static_cast<std::size_t>(square);
-        QCOMPARE(QPoint(game->bubble_start_left[i], game->bubble_start_top[i]), start);
+        QCOMPARE(game->session().setup().flask_starts[i], start);
         QCOMPARE(game->initial_square[i]->parentWidget(), game->bottle_image);
         QCOMPARE(game->initial_square[i]->pos(), start);
     }
@@ -487,7 +481,8 @@ private slots:
                  QStringLiteral("level nine - numbers 1-100 word problems fill in the blank"));
         QCOMPARE(game->combat_menu->text(), QStringLiteral("Combat! Two Players"));
         QCOMPARE(game->graph_menu->title(), QStringLiteral("Flask Graphiics"));
-        QCOMPARE(game->suggestions_menu->text(), QStringLiteral("Game Tips and Strategies"));
+        QCOMPARE(game->help_menu->findChild<QAction*>("suggestions_menu")->text(),
+                 QStringLiteral("Game Tips and Strategies"));
         QCOMPARE(game->def_menu[9]->text(), QStringLiteral("Non-Prime Numbers"));
         QCOMPARE(game->def_menu[16]->text(), QStringLiteral("Two-digit Numbers"));
         QCOMPARE(game->help_menu->actions().last(), game->about_menu);

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(enabled_level_items(*game), enabled_levels);
         QCOMPARE(checked_options(*game), QStringList{checked_option});
         QCOMPARE(state.time_trial_seconds, time_trial_seconds);
-        QCOMPARE(game->answer_time_limit, answer_time_limit);
+        QCOMPARE(game->session().combat().answer_time_limit(), answer_time_limit);
         // A new game waits for its start button.
         QCOMPARE(game->start_label->text(), QStringLiteral("start"));
         QCOMPARE(game->session().problem_number(), 0);
@@ -227,7 +227,7 @@ private slots:
 
         QCOMPARE(screen.game, game);
         QVERIFY(game->Timer1.isActive() && game->Timer2.isActive());
-        QVERIFY(game->session().has_turn(combat_player::q));
+        QVERIFY(game->session().combat().has_turn(combat_player::q));
         QCOMPARE(screen.app.state.level_code, 2);
         QVERIFY(screen.app.state.is_combat_game);
         QVERIFY(screen.app.state.sound_on);

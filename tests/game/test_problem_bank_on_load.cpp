@@ -9,6 +9,11 @@ using namespace corvanta;
 
 namespace {
 
+// The bank as the game screen's Load handed it to the game.
+const problem_bank& bank(number_prop_form& game) {
+    return game.session().setup().bank;
+}
+
 struct bank_fixture {
     test_app app;
 
@@ -37,14 +42,14 @@ private slots:
         number_prop_form* game = fixture.open(7);
         QVERIFY(game);
         QVERIFY(fixture.app.messages.shown.isEmpty());
-        QCOMPARE(game->bank_texts[1], bank_text(1));
-        QCOMPARE(game->bank_answers[1], 1);
-        QCOMPARE(game->bank_texts[1007], bank_text(1007));
-        QCOMPARE(game->bank_answers[1007], 7);
-        QCOMPARE(game->bank_texts[1020], bank_text(1020));
-        QCOMPARE(game->bank_answers[1020], 20);
-        QCOMPARE(game->bank_texts[0], QString());
-        QCOMPARE(game->bank_answers[0], 0);
+        QCOMPARE(bank(*game).bank_texts[1], bank_text(1));
+        QCOMPARE(bank(*game).bank_answers[1], 1);
+        QCOMPARE(bank(*game).bank_texts[1007], bank_text(1007));
+        QCOMPARE(bank(*game).bank_answers[1007], 7);
+        QCOMPARE(bank(*game).bank_texts[1020], bank_text(1020));
+        QCOMPARE(bank(*game).bank_answers[1020], 20);
+        QCOMPARE(bank(*game).bank_texts[0], QString());
+        QCOMPARE(bank(*game).bank_answers[0], 0);
     }
 
     void the_bank_is_read_afresh_with_every_game() {
@@ -55,8 +60,8 @@ private slots:
                                 bank_of(120, 5, "3,\"A changed fifth problem\""));
         number_prop_form* game = fixture.open(1);
         QVERIFY(game);
-        QCOMPARE(game->bank_texts[5], QStringLiteral("A changed fifth problem"));
-        QCOMPARE(game->bank_answers[5], 3);
+        QCOMPARE(bank(*game).bank_texts[5], QStringLiteral("A changed fifth problem"));
+        QCOMPARE(bank(*game).bank_answers[5], 3);
         QVERIFY(fixture.app.messages.shown.isEmpty());
     }
 
@@ -115,10 +120,10 @@ private slots:
         // What could be read stands at its own index; nothing beyond it.
         const auto kept = static_cast<std::size_t>(records_kept);
         if (records_kept > 0)
-            QCOMPARE(game->bank_texts[kept], bank_text(records_kept));
+            QCOMPARE(bank(*game).bank_texts[kept], bank_text(records_kept));
         if (kept < 1020) {
-            QCOMPARE(game->bank_texts[kept + 1], QString());
-            QCOMPARE(game->bank_answers[kept + 1], 0);
+            QCOMPARE(bank(*game).bank_texts[kept + 1], QString());
+            QCOMPARE(bank(*game).bank_answers[kept + 1], 0);
         }
 
         // The screen is ready to play, and the next game of the run is not told again.

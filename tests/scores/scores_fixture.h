@@ -27,9 +27,7 @@ struct scores_fixture {
     }
 
     void play_time_trials() {
-        app.state.is_time_trial_game = true;
-        app.state.is_ten_problem_game = false;
-        app.state.game_kind = time_trial_game;
+        set_game_kind(app.state, time_trial_game);
         app.state.game_kind_name = QStringLiteral("Time Trial Game");
     }
 

@@ -181,7 +181,7 @@ private slots:
             else if (action == QLatin1String("level"))
                 paused->level_set_menu[4]->trigger();
             else if (action == QLatin1String("help"))
-                paused->Scoring_menu->trigger();
+                paused->findChild<QAction*>("Scoring_menu")->trigger();
             else
                 fixture.app.registry.end_program();
         });

@@ -60,16 +60,16 @@ inline problem_bank numbered_bank(int records = problem_bank::max_records) {
 
 class session_driver {
 public:
+    // A game of the kind on the level, as the game screen's Load sets it up.
     explicit session_driver(int level_code, int game_kind = ten_problem_game) {
-        setup.level_code = level_code;
-        setup.game_kind = game_kind;
-        setup.is_ten_problem_game = game_kind == ten_problem_game;
-        setup.is_time_trial_game = game_kind == time_trial_game;
-        setup.is_combat_game = game_kind == combat_game;
-        setup.time_trial_seconds = level_code < 1 ? 30 : 120;
-        setup.player_full_name = QStringLiteral("Ada Lovelace");
-        setup.player_first_name = QStringLiteral("Ada");
-        setup.bank = numbered_bank();
+        shared_state state;
+        set_start_values(state);
+        set_game_kind(state, static_cast<game_kind_code>(game_kind));
+        state.level_code = level_code;
+        state.time_trial_seconds = time_trial_seconds(level_code);
+        state.player_full_name = QStringLiteral("Ada Lovelace");
+        state.player_first_name = QStringLiteral("Ada");
+        setup = game_setup_of(state, numbered_bank());
         load();
     }
 
@@ -81,7 +81,8 @@ public:
 
     game_session& game() { return *session; }
     const game_view& view() const { return session->view(); }
-    bool word_level() const { return setup.level_code > 0; }
+    answer_kind answered_by() const { return level_of(setup.level_code).answered_by; }
+    bool word_level() const { return answered_by() != answer_kind::property_boxes; }
 
     // The draws of the next start: no wish, the number or record k, and on word levels the
     // square that holds the answer.
@@ -121,10 +122,11 @@ public:
             tick();
     }
 
+    // The square whose caption is the answer.
     int right_square() const {
         for (int s = 1; s <= 5; ++s) {
             if (view().squares[static_cast<std::size_t>(s)].caption.toInt() ==
-                session->correct_answer())
+                session->problem().answer)
                 return s;
         }
         return -1;
@@ -132,13 +134,13 @@ public:
     int wrong_square() const { return right_square() == 1 ? 2 : 1; }
 
     void answer_right() {
-        if (setup.level_code < 1) {
+        if (answered_by() == answer_kind::property_boxes) {
             for (property_box box : all_property_boxes) {
                 if (has(box) && !view().box(box).ticked)
                     keep(session->property_box_click(box));
             }
-        } else if (setup.level_code == 7) {
-            keep(session->answer_edited(QString::number(session->correct_answer())));
+        } else if (answered_by() == answer_kind::typed_number) {
+            keep(session->answer_edited(QString::number(session->problem().answer)));
             keep(session->answer_enter(clock.now()));
         } else {
             keep(session->square_click(right_square(), clock.now()));
@@ -146,15 +148,15 @@ public:
     }
 
     void answer_wrong() {
-        if (setup.level_code < 1) {
+        if (answered_by() == answer_kind::property_boxes) {
             for (property_box box : all_property_boxes) {
-                if (!has(box) && session->is_available(box)) {
+                if (!has(box) && view().box(box).available) {
                     keep(session->property_box_click(box));
                     return;
                 }
             }
-        } else if (setup.level_code == 7) {
-            keep(session->answer_edited(QString::number(session->correct_answer() + 1)));
+        } else if (answered_by() == answer_kind::typed_number) {
+            keep(session->answer_edited(QString::number(session->problem().answer + 1)));
             keep(session->answer_enter(clock.now()));
         } else {
             keep(session->square_click(wrong_square(), clock.now()));
@@ -180,7 +182,7 @@ public:
     void click(int square) { keep(session->square_click(square, clock.now())); }
 
     bool has(property_box box) const {
-        const number_properties& p = session->properties();
+        const number_properties& p = session->problem().properties;
         const std::array<bool, property_box_count> flags = {p.odd,       p.even, p.prime,
                                                             p.composite, p.cube, p.square};
         return flags[static_cast<std::size_t>(box)];

@@ -17,18 +17,21 @@ private slots:
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("ten_problem_after");
+        QTest::addColumn<int>("code_after"); // the code stood at 0
         QTest::newRow("the ten-problem game")
-            << false << false << true << int(ten_problem_game) << "Ten Problem Game" << true;
+            << false << false << true << int(ten_problem_game) << "Ten Problem Game" << true
+            << int(ten_problem_game);
         QTest::newRow("neither flag: the ten-problem game is set")
-            << false << false << false << int(ten_problem_game) << "Ten Problem Game" << true;
+            << false << false << false << int(ten_problem_game) << "Ten Problem Game" << true
+            << int(ten_problem_game);
         QTest::newRow("time trial, whatever the ten-problem flag holds")
-            << false << true << true << int(time_trial_game) << "Time Trial Game" << true;
+            << false << true << true << int(time_trial_game) << "Time Trial Game" << true << 0;
         QTest::newRow("time trial with the ten-problem flag clear")
-            << false << true << false << int(time_trial_game) << "Time Trial Game" << false;
+            << false << true << false << int(time_trial_game) << "Time Trial Game" << false << 0;
         QTest::newRow("Combat!") << true << false << false << int(combat_game) << "Combat Game"
-                                 << false;
+                                 << false << 0;
         QTest::newRow("Combat! wins over a time-trial flag")
-            << true << true << false << int(combat_game) << "Combat Game" << false;
+            << true << true << false << int(combat_game) << "Combat Game" << false << 0;
     }
     void the_game_kind() {
         QFETCH(bool, combat);
@@ -37,6 +40,7 @@ private slots:
         QFETCH(int, ticked);
         QFETCH(QString, name);
         QFETCH(bool, ten_problem_after);
+        QFETCH(int, code_after);
         shared_state state;
         state.is_combat_game = combat;
         state.is_time_trial_game = time_trial;
@@ -45,10 +49,10 @@ private slots:
         QCOMPARE(int(settle_game_kind(state)), ticked);
         QCOMPARE(state.game_kind_name, name);
         QCOMPARE(state.is_ten_problem_game, ten_problem_after);
-        // The other flags and the code are the menus' and the sign-in's to set.
+        // A kind chosen elsewhere is left as the menus or the sign-in set it.
         QCOMPARE(state.is_combat_game, combat);
         QCOMPARE(state.is_time_trial_game, time_trial);
-        QCOMPARE(state.game_kind, 0);
+        QCOMPARE(state.game_kind, code_after);
     }
 
     void the_time_trial_hint_data() {

@@ -24,7 +24,7 @@ private slots:
             scores.append(game.view().score.caption);
             QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Time Bonus 0"));
             QVERIFY(game.view().squares[static_cast<std::size_t>(wrong)].red_x);
-            QVERIFY(game.game().is_clickable(wrong));
+            QVERIFY(game.view().squares[static_cast<std::size_t>(wrong)].clickable);
             game.tick();
             QCOMPARE(game.game().phase(), game_phase::answering);
         }

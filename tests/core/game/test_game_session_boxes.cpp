@@ -74,10 +74,10 @@ private slots:
                 scores.append(game.view().score.caption);
         }
         QCOMPARE(game.heard, heard);
-        QCOMPARE(game.game().right_ticks(), game.game().property_count());
+        QCOMPARE(game.game().right_ticks(), game.game().problem().properties.count());
         for (property_box box : all_property_boxes) {
             const box_view& shown = game.view().box(box);
-            QVERIFY(!game.game().is_available(box));
+            QVERIFY(!game.view().box(box).available);
             QCOMPARE(shown.enabled, !greyed.contains(box));
             QCOMPARE(shown.ticked, game.has(box));
             QCOMPARE(shown.red, !game.has(box) && clicks.contains(box));

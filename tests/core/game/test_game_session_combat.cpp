@@ -40,7 +40,7 @@ QStringList tick_until(session_driver& game, double seconds, condition done) {
 
 bool clickable_squares(const session_driver& game, bool clickable) {
     for (int s = 1; s <= 5; ++s) {
-        if (game.session->is_clickable(s) != clickable)
+        if (game.view().squares[static_cast<std::size_t>(s)].clickable != clickable)
             return false;
     }
     return true;
@@ -65,8 +65,8 @@ private slots:
         QVERIFY(clickable_squares(game, false));
 
         game.press(u'q');
-        QVERIFY(game.game().has_turn(q));
-        QCOMPARE(game.game().buzz_count(), 1);
+        QVERIFY(game.game().combat().has_turn(q));
+        QCOMPARE(game.game().combat().buzz_count(), 1);
         QVERIFY(combat.q.border_shown);
         QVERIFY(!combat.q.locked_out);
         QVERIFY(combat.p.locked_out);
@@ -79,19 +79,19 @@ private slots:
         QVERIFY(clickable_squares(game, true));
         // Both at once: the second key finds the buzzer off.
         game.press(u'P');
-        QVERIFY(!game.game().has_turn(p));
-        QCOMPARE(game.game().buzz_count(), 1);
+        QVERIFY(!game.game().combat().has_turn(p));
+        QCOMPARE(game.game().combat().buzz_count(), 1);
 
         game.tick();
         QCOMPARE(game.view().average, (caption_view{QStringLiteral("Time Left 5"), true}));
         game.heard.clear();
         game.answer_right();
         QCOMPARE(game.heard, (QStringList{QStringLiteral("click"), QStringLiteral("praise")}));
-        QCOMPARE(game.game().score_of(q), 1);
+        QCOMPARE(game.game().combat().score_of(q), 1);
         QCOMPARE(combat.q.score_caption, QStringLiteral("Score 1"));
         QCOMPARE(game.view().time_bonus.caption, QStringLiteral("Q's Score  1"));
         QCOMPARE(game.view().total.caption, QStringLiteral("P's Score  0"));
-        QVERIFY(!game.game().has_turn(q));
+        QVERIFY(!game.game().combat().has_turn(q));
         QVERIFY(combat.q.border_shown); // until the next problem
         QVERIFY(game.view().correct_shown);
         game.tick();
@@ -104,7 +104,7 @@ private slots:
         game.start();
         QVERIFY(game.view().key_preview);
         QVERIFY(!combat.q.border_shown && !combat.p.locked_out && !combat.q.shown);
-        QCOMPARE(game.game().buzz_count(), 0);
+        QCOMPARE(game.game().combat().buzz_count(), 0);
         QCOMPARE(game.view().problem_number.caption, QStringLiteral("Problem  2"));
     }
 
@@ -164,8 +164,8 @@ private slots:
         game.tick();
 
         const game_view& view = game.view();
-        QCOMPARE(game.game().score_of(q), q_points);
-        QCOMPARE(game.game().score_of(p), p_points);
+        QCOMPARE(game.game().combat().score_of(q), q_points);
+        QCOMPARE(game.game().combat().score_of(p), p_points);
         QCOMPARE(view.combat.q.score_caption, QStringLiteral("Score %1").arg(q_points));
         QCOMPARE(view.combat.p.score_caption, QStringLiteral("Score %1").arg(p_points));
         QCOMPARE(view.time_bonus.caption, QStringLiteral("Q's Score  %1").arg(q_points));
@@ -183,8 +183,8 @@ private slots:
         } else {
             QCOMPARE(view.combat.revealed_square, revealed ? game.right_square() : -1);
         }
-        QVERIFY(!game.game().has_turn(q) && !game.game().has_turn(p));
-        QVERIFY(!game.game().steal_running());
+        QVERIFY(!game.game().combat().has_turn(q) && !game.game().combat().has_turn(p));
+        QVERIFY(!game.game().combat().steal_running());
         QVERIFY(!view.average.shown);
         QVERIFY(!game.heard.contains(QStringLiteral("cheer")));
     }
@@ -195,7 +195,7 @@ private slots:
         game.reveal();
         game.press(u'P');
         const QStringList answer_clock =
-            tick_until(game, 10, [&] { return !game.game().has_turn(p); });
+            tick_until(game, 10, [&] { return !game.game().combat().has_turn(p); });
         QCOMPARE(answer_clock.last(), QStringLiteral("Time Left -1"));
         QCOMPARE(answer_clock.at(answer_clock.size() - 2), QStringLiteral("Time Left 0"));
         QVERIFY(answer_clock.contains(QStringLiteral("Time Left 5")));
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(!game.view().combat.p.border_shown);
         QVERIFY(clickable_squares(game, false));
         // The steal chance of Q.
-        QVERIFY(game.game().steal_running());
+        QVERIFY(game.game().combat().steal_running());
         QVERIFY(game.view().key_preview);
         QVERIFY(!game.view().combat.q.locked_out);
         QVERIFY(game.view().combat.q.invitation_shown);
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(game.heard.last(), QStringLiteral("focus skip"));
 
         const QStringList steal_clock =
-            tick_until(game, 15, [&] { return !game.game().steal_running(); });
+            tick_until(game, 15, [&] { return !game.game().combat().steal_running(); });
         QCOMPARE(steal_clock.first(), QStringLiteral("Steal Time 10"));
         QCOMPARE(steal_clock.last(), QStringLiteral("Steal Time -1"));
         QVERIFY(game.view().average.shown);
@@ -239,9 +239,9 @@ private slots:
         game.tick();
         game.tick();
         game.press(u'Q');
-        QVERIFY(game.game().has_turn(q));
+        QVERIFY(game.game().combat().has_turn(q));
         QCOMPARE(game.game().phase(), game_phase::animating);
-        QVERIFY(game.view().squares[1].shown && game.game().is_clickable(1));
+        QVERIFY(game.view().squares[1].shown && game.view().squares[1].clickable);
         QVERIFY(!game.view().squares[4].shown);
         game.tick();
         QVERIFY(!game.view().average.shown); // the flask's ticks hide the clock
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(combat.skip_shown);
         QVERIFY(!combat.skip_enabled);
         QCOMPARE(names(game.game().skip_click()), QStringList{});
-        QVERIFY(game.game().has_turn(q));
+        QVERIFY(game.game().combat().has_turn(q));
         QVERIFY(!game.view().average.shown);
         QVERIFY(clickable_squares(game, true));
         game.answer_wrong();
@@ -261,8 +261,8 @@ private slots:
         QVERIFY(game.view().key_preview);
         game.press(u'P');
         game.answer_right();
-        QCOMPARE(game.game().score_of(q), -1);
-        QCOMPARE(game.game().score_of(p), 1);
+        QCOMPARE(game.game().combat().score_of(q), -1);
+        QCOMPARE(game.game().combat().score_of(p), 1);
     }
 
     // A right answer while the flask still brings squares out: they cannot answer it again.
@@ -273,14 +273,14 @@ private slots:
             game.tick();
         game.press(u'p');
         game.answer_right();
-        QCOMPARE(game.game().score_of(p), 1);
+        QCOMPARE(game.game().combat().score_of(p), 1);
         game.reveal();
         game.tick();
         QVERIFY(game.view().squares[5].shown);
         QVERIFY(clickable_squares(game, false));
         QCOMPARE(names(game.game().square_click(5, game.clock.now())),
                  QStringList{QStringLiteral("beep")});
-        QCOMPARE(game.game().score_of(p), 1);
+        QCOMPARE(game.game().combat().score_of(p), 1);
         QVERIFY(!game.view().combat.skip_enabled);
         QCOMPARE(game.view().start_caption, QStringLiteral("Next Problem"));
         QVERIFY(game.view().start_shown);
@@ -308,8 +308,8 @@ private slots:
         QVERIFY(game.view().answer_box_enabled);
         QVERIFY(!game.view().answer_box_red);
         game.heard.clear();
-        tick_until(game, 10, [&] { return !game.game().has_turn(p); });
-        QCOMPARE(game.game().score_of(p), -1);
+        tick_until(game, 10, [&] { return !game.game().combat().has_turn(p); });
+        QCOMPARE(game.game().combat().score_of(p), -1);
         QCOMPARE(game.view().wrong_answer,
                  (caption_view{QStringLiteral(" The correct answer is 1."), true}));
         QVERIFY(!game.view().answer_box_enabled);
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!game.view().type_in_labels_shown);
         QCOMPARE(game.heard.count(QStringLiteral("beep")), 1);
         game.answer_right();
-        QCOMPARE(game.game().score_of(p), -1);
+        QCOMPARE(game.game().combat().score_of(p), -1);
         QVERIFY(game.view().start_shown);
     }
 
@@ -339,8 +339,8 @@ private slots:
         game.press(u'Q');
         game.answer_wrong();
         game.tick();
-        QCOMPARE(game.game().score_of(p), 3);
-        QCOMPARE(game.game().score_of(q), 3);
+        QCOMPARE(game.game().combat().score_of(p), 3);
+        QCOMPARE(game.game().combat().score_of(q), 3);
         for (int problem = 0; problem < 2; ++problem) {
             game.start();
             game.reveal();
@@ -350,7 +350,7 @@ private slots:
             game.heard.clear();
             game.tick();
         }
-        QCOMPARE(game.game().score_of(p), 5);
+        QCOMPARE(game.game().combat().score_of(p), 5);
         QCOMPARE(game.game().problem_number(), 11);
         const game_view& view = game.view();
         QVERIFY(view.game_over_shown && view.chalk_board_shown);
@@ -377,7 +377,7 @@ private slots:
         game.start();
         game.reveal();
         QCOMPARE(names(game.game().player_label_click()), QStringList{QStringLiteral("beep")});
-        QCOMPARE(game.game().buzz_count(), 0);
+        QCOMPARE(game.game().combat().buzz_count(), 0);
         QVERIFY(game.view().key_preview);
     }
 
@@ -387,7 +387,7 @@ private slots:
         game.start();
         QVERIFY(!game.view().key_preview);
         game.press(u'q');
-        QCOMPARE(game.game().buzz_count(), 0);
+        QCOMPARE(game.game().combat().buzz_count(), 0);
         QCOMPARE(game.game().buzz(q, game.clock.now()), game_effects{});
         game.reveal();
         QCOMPARE(game.view().average.caption, QString());

@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(game.source.seeds, QList<float>{game.clock.now()});
         QCOMPARE(game.game().used_problems(), std::vector<int>{18});
         QCOMPARE(view.problem_text, QStringLiteral("Which number is 18?"));
-        QCOMPARE(game.game().correct_answer(), 18);
+        QCOMPARE(game.game().problem().answer, 18);
         QStringList captions;
         for (std::size_t s = 1; s <= 5; ++s)
             captions.append(view.squares[s].caption);
@@ -64,7 +64,7 @@ private slots:
         game.tick();
         QVERIFY(game.view().time_bonus.shown);
         game.reveal();
-        QVERIFY(!game.game().is_clickable(1)); // only a buzz makes them clickable
+        QVERIFY(!game.view().squares[1].clickable); // only a buzz makes them clickable
         QVERIFY(!game.view().instruction.shown);
         QVERIFY(!game.view().score.shown);
     }

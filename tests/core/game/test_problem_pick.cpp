@@ -58,15 +58,17 @@ private slots:
         QFETCH(int, k);
         QFETCH(number_properties, expected);
         QFETCH(int, count);
-        QCOMPARE(classify_number(k), expected);
-        QCOMPARE(classify_number(k).count(), count);
+        QCOMPARE(box_properties(k), expected);
+        QCOMPARE(box_properties(k).count(), count);
     }
 
     // The divisor rule counts only up to 50; for 1 to 99 it must agree with every divisor.
     void classify_agrees_with_the_number_facts_on_1_to_99() {
         QList<int> rich;
         for (int k = 1; k <= 99; ++k) {
-            QCOMPARE(classify_number(k), properties_of(k));
+            QCOMPARE(box_properties(k),
+                     (number_properties{is_odd(k), is_even(k), is_prime(k), is_composite(k),
+                                        is_square(k), is_cube(k)}));
             if (is_rich_number(k))
                 rich.append(k);
         }
@@ -107,9 +109,8 @@ private slots:
         scripted_chance source;
         for (double r : script)
             source.script.enqueue(static_cast<float>(r));
-        const int range = level_code < 1 ? 99 : level_code < 3 ? 116 : level_code < 5 ? 361 : 1007;
         const problem_pick_result result =
-            problem_pick(source, level_code, range, {used.begin(), used.end()});
+            problem_pick(source, level_of(level_code), {used.begin(), used.end()});
         QCOMPARE(result.k, expected);
         QCOMPARE(result.wished, wished);
         QVERIFY(source.script.isEmpty());
@@ -119,7 +120,7 @@ private slots:
     void a_stuck_source_still_gives_an_unused_number() {
         scripted_chance source;
         source.after_script = 0.0f; // always 1, and no wish
-        const problem_pick_result result = problem_pick(source, -1, 99, {1, 2});
+        const problem_pick_result result = problem_pick(source, level_of(-1), {1, 2});
         QCOMPARE(result.k, 3);
     }
 
@@ -134,7 +135,7 @@ private slots:
                 source.script.enqueue(
                     static_cast<float>((i * 0.6180339887 + problem * 0.37) -
                                        std::floor(i * 0.6180339887 + problem * 0.37)));
-            const problem_pick_result result = problem_pick(source, 0, 99, used);
+            const problem_pick_result result = problem_pick(source, level_of(0), used);
             QVERIFY2(
                 std::find(used.begin(), used.end(), result.k) == used.end(),
                 qPrintable(QStringLiteral("problem %1 repeats %2").arg(problem).arg(result.k)));

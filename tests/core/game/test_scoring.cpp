@@ -33,7 +33,7 @@ private slots:
         QFETCH(int, level_code);
         QFETCH(double, t);
         QFETCH(int, points);
-        QCOMPARE(time_bonus_points(level_code, t).value_or(-1), points);
+        QCOMPARE(time_bonus_points(level_of(level_code).answered_by, t).value_or(-1), points);
     }
 
     void time_left_data() {

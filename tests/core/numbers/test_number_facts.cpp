@@ -14,6 +14,10 @@ number_properties props(bool odd, bool even, bool prime, bool composite, bool sq
     return {odd, even, prime, composite, square, cube};
 }
 
+number_properties facts_of(int n) {
+    return {is_odd(n), is_even(n), is_prime(n), is_composite(n), is_square(n), is_cube(n)};
+}
+
 } // namespace
 
 class test_number_facts : public QObject {
@@ -51,15 +55,9 @@ private slots:
         QFETCH(int, n);
         QFETCH(number_properties, expected);
         QFETCH(int, count);
-        const number_properties found = properties_of(n);
+        const number_properties found = facts_of(n);
         QCOMPARE(found, expected);
         QCOMPARE(found.count(), count);
-        QCOMPARE(is_odd(n), expected.odd);
-        QCOMPARE(is_even(n), expected.even);
-        QCOMPARE(is_prime(n), expected.prime);
-        QCOMPARE(is_composite(n), expected.composite);
-        QCOMPARE(is_square(n), expected.square);
-        QCOMPARE(is_cube(n), expected.cube);
     }
 
     void kinds_up_to_99() {
@@ -71,7 +69,7 @@ private slots:
                 squares << n;
             if (is_cube(n))
                 cubes << n;
-            if (properties_of(n).count() >= 3)
+            if (facts_of(n).count() >= 3)
                 rich << n;
             // Every counting number is odd or even, and every one above 1 prime or composite.
             QVERIFY(is_odd(n) != is_even(n));
@@ -104,33 +102,6 @@ private slots:
         QFETCH(std::vector<int>, factors);
         QCOMPARE(factors_of(n), factors);
         QCOMPARE(factor_count(n), int(factors.size()));
-    }
-
-    void nth_members_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("prime");
-        QTest::addColumn<int>("composite");
-        QTest::addColumn<int>("square");
-        QTest::addColumn<int>("cube");
-        QTest::newRow("first") << 1 << 2 << 4 << 1 << 1;
-        QTest::newRow("second") << 2 << 3 << 6 << 4 << 8;
-        QTest::newRow("third") << 3 << 5 << 8 << 9 << 27;
-        QTest::newRow("fourth") << 4 << 7 << 9 << 16 << 64;
-        QTest::newRow("fifth") << 5 << 11 << 10 << 25 << 125;
-        QTest::newRow("tenth") << 10 << 29 << 18 << 100 << 1000;
-        QTest::newRow("twenty-fifth prime is the last below 100") << 25 << 97 << 38 << 625 << 15625;
-        QTest::newRow("no zeroth") << 0 << 0 << 0 << 0 << 0;
-    }
-    void nth_members() {
-        QFETCH(int, n);
-        QFETCH(int, prime);
-        QFETCH(int, composite);
-        QFETCH(int, square);
-        QFETCH(int, cube);
-        QCOMPARE(nth_prime(n), prime);
-        QCOMPARE(nth_composite(n), composite);
-        QCOMPARE(nth_square(n), square);
-        QCOMPARE(nth_cube(n), cube);
     }
 };
 
