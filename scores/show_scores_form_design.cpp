@@ -4,6 +4,7 @@
 #include "scores/show_scores_form.h"
 
 #include "core/frame/help_topics.h"
+#include "core/game/level_table.h"
 #include "core/scores/rank_ladder.h"
 #include "core/scores/rank_tables.h"
 #include "platform/design_fonts.h"
@@ -293,21 +294,9 @@ void show_scores_form::build_menus() {
 
     level_menu = new QMenu(QStringLiteral("Level"), bar);
     level_menu->setObjectName(QStringLiteral("level_menu"));
-    // This screen's own captions, unlike the game screen's.
-    static const char* const level_captions[9] = {
-        "level one - classify numbers - with clues",
-        "level two - classify numbers - with clues without clues",
-        "level three - numbers 1-10 with clues",
-        "level four - numbers 1-10 without clues",
-        "level five - numbers 1-25 with clues",
-        "level six - numbers 1-25 without clues",
-        "level seven - numbers 1-100 with clues",
-        "level eight - numbers 1-100 without clues",
-        "level nine - numbers 1-100 fill in the blank",
-    };
     for (std::size_t i = 0; i < level_set_menu.size(); ++i) {
         level_set_menu[i] = item(level_menu, QStringLiteral("level_set_menu_%1").arg(i),
-                                 QString::fromUtf8(level_captions[i]));
+                                 QString::fromUtf8(level_table()[i].scores_menu_caption));
         level_set_menu[i]->setCheckable(true);
     }
     bar->addMenu(level_menu);

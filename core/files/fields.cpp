@@ -1,5 +1,7 @@
 #include "core/files/fields.h"
 
+#include "core/numbers/decimal_form.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -8,39 +10,8 @@ namespace corvanta {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_sign(char c) {
     return c == '+' || c == '-';
-}
-
-bool is_decimal_form(QByteArrayView field) {
-    qsizetype at = 0;
-    const auto digits_from = [&] {
-        const qsizetype first = at;
-        while (at < field.size() && is_digit(field[at]))
-            ++at;
-        return at - first;
-    };
-    if (at < field.size() && is_sign(field[at]))
-        ++at;
-    qsizetype digits = digits_from();
-    if (at < field.size() && field[at] == '.') {
-        ++at;
-        digits += digits_from();
-    }
-    if (digits == 0)
-        return false;
-    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
-        ++at;
-        if (at < field.size() && is_sign(field[at]))
-            ++at;
-        if (digits_from() == 0)
-            return false;
-    }
-    return at == field.size();
 }
 
 } // namespace
@@ -57,7 +28,7 @@ std::optional<int> whole_number(QByteArrayView field) {
     int value = 0;
     for (; pos < field.size(); ++pos) {
         const char c = field.at(pos);
-        if (!is_digit(c))
+        if (!is_decimal_digit(c))
             return std::nullopt;
         value = std::min(whole_number_bound, value * 10 + (c - '0'));
     }
@@ -65,7 +36,7 @@ std::optional<int> whole_number(QByteArrayView field) {
 }
 
 std::optional<double> decimal_number(QByteArrayView field) {
-    if (!is_decimal_form(field))
+    if (!is_decimal_form(std::string_view(field.data(), static_cast<std::size_t>(field.size()))))
         return std::nullopt;
     bool in_range = false;
     const double value = field.toByteArray().toDouble(&in_range);

@@ -15,8 +15,9 @@ enum class answer_kind { property_boxes, answer_squares, typed_number };
 enum class level_help { definitions, clues, none };
 
 struct level_row {
-    int level_code = -1; // level number minus 2; the Level menu item is level_code + 1
-    const char* menu_caption = "";
+    int level_code = -1;           // level number minus 2; the Level menu item is level_code + 1
+    const char* menu_caption = ""; // the game screen's Level item
+    const char* scores_menu_caption = ""; // the scores screen's, worded differently
     answer_kind answered_by = answer_kind::property_boxes;
     level_help help = level_help::none;
     int pick_range = 0;         // numbers (levels one and two) or bank records drawn among

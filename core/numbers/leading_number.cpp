@@ -1,5 +1,7 @@
 #include "core/numbers/leading_number.h"
 
+#include "core/numbers/decimal_form.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -8,56 +10,16 @@ namespace corvanta {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The number at the start of a text: where its parts are, or a length of 0 when there is none.
-struct number_shape {
-    std::size_t length = 0;
-    std::size_t mantissa_end = 0; // the exponent, when there is one, starts here
-};
-
-number_shape shape_of(const std::string& s) {
-    std::size_t at = 0;
-    if (at < s.size() && (s[at] == '+' || s[at] == '-'))
-        ++at;
-    std::size_t digits = 0;
-    bool point = false;
-    for (; at < s.size(); ++at) {
-        if (is_digit(s[at]))
-            ++digits;
-        else if (s[at] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (digits == 0)
-        return {};
-    number_shape shape{at, at};
-    if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-'))
-            ++exponent;
-        const std::size_t exponent_digits = exponent;
-        while (exponent < s.size() && is_digit(s[exponent]))
-            ++exponent;
-        if (exponent > exponent_digits)
-            shape.length = exponent;
-    }
-    return shape;
-}
-
 // Whether a number that a double cannot hold is too large (rather than too close to 0): the
 // power of ten of its first significant digit, plus its exponent, is above 0.
-bool is_too_large(const std::string& s, const number_shape& shape) {
+bool is_too_large(const std::string& s, const decimal_prefix& shape) {
     long long power = 0;
     bool point = false;
     bool significant = false;
     for (std::size_t at = 0; at < shape.mantissa_end; ++at) {
         if (s[at] == '.') {
             point = true;
-        } else if (is_digit(s[at])) {
+        } else if (is_decimal_digit(s[at])) {
             significant = significant || s[at] != '0';
             if (significant && !point)
                 ++power;
@@ -70,7 +32,7 @@ bool is_too_large(const std::string& s, const number_shape& shape) {
     for (std::size_t at = shape.mantissa_end + 1; at < shape.length; ++at) {
         if (s[at] == '-')
             negative = true;
-        else if (is_digit(s[at]) && exponent < 1'000'000)
+        else if (is_decimal_digit(s[at]) && exponent < 1'000'000)
             exponent = exponent * 10 + (s[at] - '0');
     }
     return power + (negative ? -exponent : exponent) > 0;
@@ -87,7 +49,7 @@ double leading_number(const QString& text) {
         // Only ASCII can belong to a number; anything else ends it.
         kept.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
     }
-    const number_shape shape = shape_of(kept);
+    const decimal_prefix shape = decimal_prefix_of(kept);
     if (shape.length == 0)
         return 0;
     // from_chars reads this form whatever the locale, but takes no plus sign.
