@@ -24,9 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QTest>
-
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,7 +46,7 @@ constexpr int search_limit = 10000;
 struct number_kind {
     QString phrase;
     predicate has;
-    int last = 0; // its largest member; 0 when it has none
+    int bound = 0; // no member lies above it; 0 when the kind goes on for ever
     bool negated = false;
     enum class order { any, consecutive, non_consecutive } relation = order::any;
 
@@ -59,16 +58,22 @@ struct number_kind {
         }
         return found;
     }
+    // The members a text can list: all of a bounded kind, else those up to the search limit.
+    QList<int> all_members() const { return members(1, bound ? bound : search_limit); }
     std::optional<int> first() const {
-        const QList<int> found = members(1, search_limit);
+        const QList<int> found = all_members();
         return found.isEmpty() ? std::nullopt : std::optional<int>(found.first());
+    }
+    std::optional<int> last() const {
+        const QList<int> found = all_members();
+        return !bound || found.isEmpty() ? std::nullopt : std::optional<int>(found.last());
     }
 };
 
 struct kind_word {
     const char* word;
     predicate has;
-    int last;
+    int bound;
 };
 
 const QList<kind_word>& kind_words() {
@@ -89,12 +94,17 @@ const QList<kind_word>& kind_words() {
     return words;
 }
 
+// "non-prime|one-digit|...": the kind words as a pattern, each with `ending` after it.
+QString kind_word_pattern(const QString& ending = QString()) {
+    QStringList alternatives;
+    for (const kind_word& word : kind_words())
+        alternatives.append(QString::fromUtf8(word.word) + ending);
+    return alternatives.join(QLatin1Char('|'));
+}
+
 const QRegularExpression& kind_pattern() {
     static const QRegularExpression pattern = [] {
-        QStringList alternatives;
-        for (const kind_word& word : kind_words())
-            alternatives.append(QString::fromUtf8(word.word) + QStringLiteral("s?"));
-        const QString word = alternatives.join(QLatin1Char('|'));
+        const QString word = kind_word_pattern(QStringLiteral("s?"));
         return QRegularExpression(
             QStringLiteral(R"(\b(not (?:an? )?)?(?:(non-consecutive|consecutive) )?)"
                            R"(((?:%1)(?: (?:%1))*)(?: numbers?)?\b)")
@@ -120,8 +130,8 @@ number_kind kind_of(const QRegularExpressionMatch& match) {
         for (const kind_word& known : kind_words()) {
             if (word == QLatin1String(known.word)) {
                 all.append(known.has);
-                if (known.last && (!kind.last || known.last < kind.last))
-                    kind.last = known.last;
+                if (known.bound && (!kind.bound || known.bound < kind.bound))
+                    kind.bound = known.bound;
             }
         }
     }
@@ -372,12 +382,11 @@ private:
                 fault(QStringLiteral("the first %1 are named, %2 listed")
                           .arg(*count)
                           .arg(members.size()));
-            whole = kind.members(1, search_limit).mid(0, members.size());
+            whole = kind.all_members().mid(0, members.size());
         } else if (sentence_.startsWith(QStringLiteral("The ") + kind.phrase +
                                             QStringLiteral(" are"),
                                         Qt::CaseInsensitive)) {
-            whole = kind.members(1, kind.last ? kind.last : search_limit)
-                        .mid(0, kind.last ? -1 : members.size());
+            whole = kind.all_members().mid(0, kind.bound ? -1 : members.size());
         }
         if (whole && members != *whole)
             fault(QStringLiteral("the list should be %1").arg(listed(*whole)));
@@ -427,9 +436,9 @@ private:
     void check_statements(const std::optional<number_kind>& kind) {
         // "8 is even", "1 is not prime", "7 is odd and prime", "0 is not a counting number".
         static const QRegularExpression is_kind(
-            QStringLiteral(R"(\b(\d+) is (?=(?:not )?(?:an? )?(?:%1)))")
-                .arg(QStringLiteral("non-prime|one-digit|two-digit|three-digit|composite|prime|"
-                                    "odd|even|square|cube|counting")));
+            QStringLiteral(R"(\b(\d+) is (?=(?:not )?(?:an? )?(?:%1)\b))")
+                .arg(kind_word_pattern()));
+        static const QRegularExpression article(QStringLiteral(R"(^an? )"));
         for (const QRegularExpressionMatch& match : is_kind.globalMatch(sentence_)) {
             const int n = match.captured(1).toInt();
             QString rest = sentence_.mid(match.capturedEnd());
@@ -439,7 +448,7 @@ private:
             if (negated)
                 rest = rest.mid(4);
             for (QString part : rest.split(QStringLiteral(" and "))) {
-                part.remove(QRegularExpression(QStringLiteral(R"(^an? )")));
+                part.remove(article);
                 const std::optional<number_kind> named = kind_named(part.trimmed());
                 if (!named)
                     fault(QStringLiteral("\"%1 is %2\" names no kind the check knows")
@@ -560,15 +569,15 @@ private:
         });
         // "They run from 10 to 99", "greater than 9 and less than 100": a kind's first and last.
         const auto bounds = [&](int first, int last) {
-            if (!kind || !kind->last) {
+            if (!kind || !kind->last()) {
                 fault(QStringLiteral("a range of no bounded kind of number"));
                 return;
             }
-            if (kind->first() != first || kind->last != last)
+            if (kind->first() != first || kind->last() != last)
                 fault(QStringLiteral("%1 run from %2 to %3")
                           .arg(kind->phrase)
                           .arg(kind->first().value_or(0))
-                          .arg(kind->last));
+                          .arg(*kind->last()));
         };
         each_match(R"(\brun from (\d+) to (\d+))", [&](const QRegularExpressionMatch& m) {
             bounds(m.captured(1).toInt(), m.captured(2).toInt());
@@ -735,8 +744,8 @@ private slots:
             << "the list should be 1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
         QTest::newRow("a factor left out") << "The factors of 12 are 1, 2, 3, 6 and 12."
                                            << "the factors of 12 are 1, 2, 3, 4, 6, 12";
-        QTest::newRow("a wrong product") << "The cube of 2 is 8 (2 x 2 x 2 = 9)."
-                                         << "\"2 x 2 x 2 = 9\" is wrong";
+        QTest::newRow("a wrong multiplication") << "The cube of 2 is 8 (2 x 2 x 2 = 9)."
+                                                << "\"2 x 2 x 2 = 9\" is wrong";
         QTest::newRow("a wrong remainder") << "7 ÷ 2 = 3 with a remainder of 2."
                                            << "\"7 ÷ 2 = 3 with a remainder of 2\" is wrong";
         QTest::newRow("a division that leaves a remainder") << "For example, 7 ÷ 2 = 3."
@@ -752,6 +761,13 @@ private slots:
         QTest::newRow("a largest that is not the largest")
             << "5 - the largest one-digit prime number"
             << "7 is a one-digit prime number too";
+        QTest::newRow("a wrong square") << "The square of 3 is 6."
+                                        << "the square of 3 is 9";
+        QTest::newRow("a wrong product") << "So 12 is the product of 3 and 5."
+                                         << "the product of 3 and 5 is 15";
+        QTest::newRow("a number that is no factor")
+            << "12 ÷ 5 = 2 with a remainder of 2, so 5 is a factor of 12."
+            << "5 is not a factor of 12";
         QTest::newRow("a wrong distance") << "The distance between 4 and 9 is 4."
                                           << "the distance between 4 and 9 is 5";
         QTest::newRow("a distance taken the wrong way")
@@ -820,7 +836,7 @@ private slots:
                            number(score_tally::games_averaged)};
         QTest::newRow("time trial lengths")
             << "help_topic_20.txt"
-            << R"(in (\d+) seconds on levels 1 and 2, or in (\d+) minutes on the other levels)"
+            << R"(You have (\d+) seconds on levels 1 and 2, and (\d+) minutes on the other levels)"
             << QStringList{number(time_trial_seconds(-1)), number(time_trial_seconds(1) / 60)};
         QTest::newRow("Combat! levels")
             << "help_topic_21.txt"
@@ -832,7 +848,7 @@ private slots:
             << QStringList{levels_listed(combat_offered, QStringLiteral(" or "))};
         QTest::newRow("Combat! answer time")
             << "help_topic_21.txt"
-            << R"(time limit to solve the problem: (\d+) seconds \((\d+) on level 9\))"
+            << R"(time limit to solve the problem\. It is (\d+) seconds \((\d+) on level 9\))"
             << QStringList{number(answer_time_limit(2)), number(answer_time_limit(7))};
         QTest::newRow("Combat! steal time")
             << "help_topic_21.txt"

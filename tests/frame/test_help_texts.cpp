@@ -73,7 +73,7 @@ private slots:
             << QStringList{"Prime numbers are counting numbers that have exactly two "
                            "factors.",
                            "can only be divided evenly by itself and by 1",
-                           "The exception is 1",
+                           "But 1 is not prime",
                            "up to 99",
                            "2, 3, 5, 7",
                            "83, 89, 97"};
