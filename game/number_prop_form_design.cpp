@@ -27,7 +27,7 @@ using namespace design_colors;
 using kind = control_kind;
 
 constexpr int dark_magenta = 0xC000C0;
-constexpr int status_panel = 0xF4F8FF; // the pale panels of the status-bar picture
+constexpr int status_panel = 0xF4F8FF; // the pale strip of the status-bar picture
 
 constexpr font_design arial(double points, unsigned style = plain) {
     return {"Arial", points, style};
@@ -168,17 +168,21 @@ void number_prop_form::build_design() {
                    row.top = flask_square_design_twips()[std::size_t(i)].y();
                })
     .add({
-        {.name = "bottle_shape1", .type = kind::shape, .container = "bottle_image", .left = 1635,
-         .top = 2790, .width = 270, .height = 135, .back = white, .visible = true,
+        // The gleam of the glass, in front of the squares: a glint on the rim, two strokes along
+        // the left shoulder and one down the neck, all where flask.svg draws their glow. The
+        // shoulder strokes lie where no square ever goes (between the neck's squares, which
+        // reach down to y 97 from x 203, and the belly's, which start at y 123).
+        {.name = "bottle_shape1", .type = kind::shape, .container = "bottle_image", .left = 2940,
+         .top = 45, .width = 270, .height = 135, .back = white, .visible = true,
          .bind = into(bottle_shape1)},
-        {.name = "bottle_Line1", .type = kind::line, .container = "bottle_image", .left = 1605,
-         .top = 2820, .width = 3420, .height = 720, .fore = white, .border_width = 15,
+        {.name = "bottle_Line1", .type = kind::line, .container = "bottle_image", .left = 2730,
+         .top = 1215, .width = 1650, .height = 1590, .fore = white, .border_width = 15,
          .visible = true, .bind = into(bottle_Line1)},
-        {.name = "bottle_Line2", .type = kind::line, .container = "bottle_image", .left = 1845,
-         .top = 2850, .width = 3255, .height = 945, .fore = white, .border_width = 15,
+        {.name = "bottle_Line2", .type = kind::line, .container = "bottle_image", .left = 2520,
+         .top = 1530, .width = 2070, .height = 1680, .fore = white, .border_width = 15,
          .visible = true, .bind = into(bottle_Line2)},
-        {.name = "bottle_Line3", .type = kind::line, .container = "bottle_image", .left = 3480,
-         .top = 375, .width = 3480, .height = 645, .fore = white, .border_width = 19,
+        {.name = "bottle_Line3", .type = kind::line, .container = "bottle_image", .left = 3090,
+         .top = 375, .width = 3090, .height = 780, .fore = white, .border_width = 19,
          .visible = true, .bind = into(bottle_Line3)},
         {.name = "chalk_board", .type = kind::picture_box, .width = 9285, .height = 3075,
          .text = "chalk_board.svg", .back = black, .bind = into(chalk_board)},
@@ -201,24 +205,25 @@ void number_prop_form::build_design() {
         {.name = "status_bar_image", .type = kind::picture_box, .left = -135, .top = 5715,
          .width = 9690, .height = 405, .text = "status_bar.svg", .back = status_panel,
          .visible = true, .bind = into(status_bar_image)},
+        // The labels draw no box of their own: the strip's picture is their background, with a
+        // quiet divider between two labels. The level's text keeps off the window's edge by
+        // ending at its label's right; the others start just after their divider.
         {.name = "game_level_label", .container = "status_bar_image", .left = 135, .top = 45,
-         .width = 810, .height = 225, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .visible = true, .bind = into(game_level_label)},
+         .width = 810, .height = 225, .font = arial(9.75, bold),
+         .align = Qt::AlignRight | Qt::AlignTop, .visible = true, .bind = into(game_level_label)},
         {.name = "Problem_number_label", .container = "status_bar_image", .left = 1065, .top = 45,
-         .width = 1650, .height = 225, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .bind = into(Problem_number_label)},
+         .width = 1650, .height = 225, .font = arial(9.75, bold),
+         .bind = into(Problem_number_label)},
         {.name = "average_score_label", .container = "status_bar_image", .left = 2895, .top = 45,
-         .width = 1995, .height = 285, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .bind = into(average_score_label)},
+         .width = 1995, .height = 285, .font = arial(9.75, bold),
+         .bind = into(average_score_label)},
         {.name = "time_bonus", .container = "status_bar_image", .left = 5040, .top = 45,
-         .width = 1500, .height = 225, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .bind = into(time_bonus)},
+         .width = 1500, .height = 225, .font = arial(9.75, bold), .bind = into(time_bonus)},
         {.name = "score_label", .container = "status_bar_image", .left = 6690, .top = 45,
-         .width = 1110, .height = 225, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .bind = into(score_label)},
+         .width = 1110, .height = 225, .font = arial(9.75, bold), .bind = into(score_label)},
         {.name = "total_game_score_label", .container = "status_bar_image", .left = 7920, .top = 45,
-         .width = 1665, .height = 225, .back = status_panel, .opaque = true,
-         .font = arial(9.75, bold), .bind = into(total_game_score_label)},
+         .width = 1665, .height = 225, .font = arial(9.75, bold),
+         .bind = into(total_game_score_label)},
         {.name = "definitions_textbox", .type = kind::multi_line_text_box, .left = 2295,
          .top = 3645, .width = 5850, .height = 2040, .text = "level_one_definitions.txt",
          .bind = into(definitions_textbox)},

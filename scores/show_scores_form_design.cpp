@@ -242,10 +242,11 @@ void show_scores_form::build_design() {
         {.name = "hand_icon_image", .type = kind::image, .width = 480, .height = 480,
          .text = "hand_icon_image.svg", .bind = into(hand_icon_image)},
 
-        // The promotion panel and what it says; the Load moves it over the window.
+        // The promotion panel and what it says; the Load moves it over the window. Its picture
+        // is festive around the lines and calm and dark behind each of them.
         {.name = "Promotion_screen_container", .type = kind::picture_box, .left = -165,
-         .top = 6075, .width = 9480, .height = 6255, .back = dark_blue,
-         .bind = into(Promotion_screen_container)},
+         .top = 6075, .width = 9480, .height = 6255, .text = "promotion_background.svg",
+         .back = dark_blue, .bind = into(Promotion_screen_container)},
     });
     // The panel's lines are centred across it at their designed tops, so that the last one
     // stands between the two icons.
