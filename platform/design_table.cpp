@@ -152,10 +152,8 @@ void design_table::build(QWidget* client, picture_cache& pictures) const {
         Q_ASSERT(parent);
         QWidget* control = make_control(design, parent, pictures);
         apply_design(*control, design);
-        if (design.type == control_kind::picture_box) {
-            Q_ASSERT(design.name);
+        if (design.type == control_kind::picture_box && design.name)
             containers.insert(QString::fromUtf8(design.name), control);
-        }
         if (design.bind)
             design.bind(control);
     }

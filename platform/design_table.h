@@ -62,8 +62,9 @@ struct font_design {
 // points instead (left, top to width, height). The order of the table is the stacking order,
 // back to front, within each container; Qt draws later siblings over earlier ones.
 struct control_design {
-    // The control's object name (with its index, for an element of a control array), or none. A
-    // picture box needs one: the rows inside it name it as their container.
+    // The control's object name (with its index, for an element of a control array), or none.
+    // Rows are placed inside a picture box by naming it as their container, so only a named
+    // picture box can hold others.
     const char* name = nullptr;
     int index = -1; // element of a control array
     control_kind type = control_kind::label;
