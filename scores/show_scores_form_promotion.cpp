@@ -31,7 +31,7 @@ void show_scores_form::promotion_step(const score_summary& summary) {
 void show_scores_form::promotion_pause() {
     if (pause_ended_)
         return;
-    pause_start_ = context.platform.clock.seconds_since_midnight();
+    pause_clock_.start(context.platform.clock.seconds_since_midnight());
     QEventLoop pause;
     QTimer check;
     check.setInterval(pause_check_ms);
@@ -43,7 +43,7 @@ void show_scores_form::promotion_pause() {
 }
 
 void show_scores_form::promotion_pause_check() {
-    if (promotion_pause_over(pause_start_, context.platform.clock.seconds_since_midnight()))
+    if (promotion_pause_over(pause_clock_, context.platform.clock.seconds_since_midnight()))
         end_promotion_pause();
 }
 
