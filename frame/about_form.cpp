@@ -66,13 +66,11 @@ bool about_form::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return true;
     case QEvent::MouseButtonRelease: {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        const auto* label = static_cast<QWidget*>(watched);
+        const bool click = label_clicks_.is_click(*static_cast<QMouseEvent*>(event),
+                                                  *static_cast<QWidget*>(watched));
         // A click on the version does nothing.
-        if (watched != Label5 && release->button() == Qt::LeftButton &&
-            label->rect().contains(release->position().toPoint()))
+        if (click && watched != Label5)
             about_form_click();
         return true;
     }

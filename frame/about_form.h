@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/form.h"
+#include "platform/click_gesture.h"
 
 namespace corvanta {
 
@@ -26,6 +27,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    click_gesture label_clicks_;
 };
 
 } // namespace corvanta

@@ -32,7 +32,13 @@ void label_control::set_caption(const QString& text) {
 }
 
 void label_control::mousePressEvent(QMouseEvent* event) {
+    clicks_.is_click(*event, *this);
     emit mouse_down(args_of(*event));
+    QLabel::mousePressEvent(event);
+}
+
+void label_control::mouseDoubleClickEvent(QMouseEvent* event) {
+    clicks_.is_click(*event, *this);
     QLabel::mousePressEvent(event);
 }
 
@@ -42,9 +48,9 @@ void label_control::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void label_control::mouseReleaseEvent(QMouseEvent* event) {
-    const bool over = rect().contains(event->position().toPoint());
+    const bool click = clicks_.is_click(*event, *this);
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && over)
+    if (click)
         emit clicked();
 }
 

@@ -4,6 +4,7 @@
 // them through their design tables (platform/design_table.h).
 #pragma once
 
+#include "platform/click_gesture.h"
 #include "platform/image_control.h"
 
 #include <QLabel>
@@ -30,14 +31,20 @@ public:
     void set_caption(const QString& text);
 
 signals:
+    // A press and release of the left button over the label; a double click is one Click.
     void clicked();
     void mouse_down(const corvanta::mouse_args& args);
     void mouse_move(const corvanta::mouse_args& args);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click: no MouseDown.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    click_gesture clicks_;
 };
 
 // A picture that also reports presses and moves; its Click is image_control's clicked().

@@ -28,10 +28,22 @@ image_control::image_control(picture_cache& pictures, QWidget* parent, const QSt
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void image_control::mousePressEvent(QMouseEvent* event) {
+    clicks_.is_click(*event, *this);
+    picture_widget::mousePressEvent(event);
+}
+
+void image_control::mouseDoubleClickEvent(QMouseEvent* event) {
+    clicks_.is_click(*event, *this);
+    // As Qt's own press, without the press of a derived control.
+    picture_widget::mousePressEvent(event);
+}
+
 void image_control::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    const bool click = clicks_.is_click(*event, *this);
     picture_widget::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
 }
 
 } // namespace corvanta

@@ -3,6 +3,8 @@
 // clicks, or the background of a picture box (platform/controls.h).
 #pragma once
 
+#include "platform/click_gesture.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,8 @@ private:
     QString picture_;
 };
 
+// A picture whose Click is a press and release of the left button over it; a double click is
+// one Click (platform/click_gesture.h).
 class image_control : public picture_widget {
     Q_OBJECT
 
@@ -39,7 +43,13 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click: no press for the handlers.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    click_gesture clicks_;
 };
 
 } // namespace corvanta

@@ -6,6 +6,7 @@
 // show_scores_form_menus.cpp (Play Again and the menus).
 #pragma once
 
+#include "core/frame/elapsed_time.h"
 #include "frame/form.h"
 #include "platform/controls.h"
 #include "platform/image_control.h"
@@ -153,7 +154,7 @@ private:
     void end_promotion_pause();
 
     QEventLoop* pause_loop_ = nullptr;
-    float pause_start_ = 0;
+    running_time pause_clock_;
     bool pause_ended_ = false;
     bool unloaded_ = false;
 };

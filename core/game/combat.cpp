@@ -1,6 +1,5 @@
 #include "core/game/combat.h"
 
-#include "core/frame/elapsed_time.h"
 #include "core/numbers/number_text.h"
 
 namespace corvanta {
@@ -17,8 +16,8 @@ std::optional<combat_player> buzzer_of(QChar typed) {
     return std::nullopt;
 }
 
-int clock_seconds(float start, float now) {
-    return static_cast<int>(round_half_even(elapsed_seconds(start, now)));
+int clock_seconds(running_time& clock, float now) {
+    return static_cast<int>(round_half_even(clock.seconds_at(now)));
 }
 
 QString answer_clock_caption(int seconds_left) {

@@ -2,6 +2,8 @@
 // players' scores and the first to five points, and the captions they show.
 #pragma once
 
+#include "core/frame/elapsed_time.h"
+
 #include <QChar>
 #include <QString>
 
@@ -21,9 +23,9 @@ combat_player other_player(combat_player player);
 // The player whose buzzer a typed character is ("Q", "q", "P" or "p"); nothing for other keys.
 std::optional<combat_player> buzzer_of(QChar typed);
 
-// The whole seconds a clock started at `start` shows at `now`: the elapsed_seconds between the
-// two readings, midnight included, to the nearest integer, a half going to the even neighbour.
-int clock_seconds(float start, float now);
+// The whole seconds a running clock shows at `now`: the seconds it has run, midnight and a
+// clock set back included, to the nearest integer, a half going to the even neighbour.
+int clock_seconds(running_time& clock, float now);
 
 // "Time Left " or "Steal Time " and the seconds left, which are -1 on the tick that runs out.
 QString answer_clock_caption(int seconds_left);

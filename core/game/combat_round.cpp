@@ -40,7 +40,7 @@ void combat_round::buzz(combat_player player, float now) {
     ++buzz_count_;
     seat(has_turn_, player) = true;
     seat(has_turn_, other) = false;
-    buzz_time_ = now;
+    answer_clock_.start(now);
     seat(locked_out_, other) = true;
     invited_ = {};
 }
@@ -69,7 +69,7 @@ void combat_round::offer_steal(combat_player player, float now) {
     seat(invited_, player) = true;
     skip_enabled_ = true;
     steal_running_ = true;
-    steal_start_time_ = now;
+    steal_clock_.start(now);
     seat(locked_out_, player) = false;
     buzzer_live_ = true;
 }
@@ -94,12 +94,12 @@ void combat_round::end_game() {
     skip_shown_ = false;
 }
 
-int combat_round::answer_seconds_left(float now) const {
-    return answer_time_limit_ - clock_seconds(buzz_time_, now);
+int combat_round::answer_seconds_left(float now) {
+    return answer_time_limit_ - clock_seconds(answer_clock_, now);
 }
 
-int combat_round::steal_seconds_left(float now) const {
-    return steal_time_limit_ - clock_seconds(steal_start_time_, now);
+int combat_round::steal_seconds_left(float now) {
+    return steal_time_limit_ - clock_seconds(steal_clock_, now);
 }
 
 } // namespace corvanta

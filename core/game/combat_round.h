@@ -57,9 +57,10 @@ public:
     bool skip_enabled() const { return skip_enabled_; }
     bool steal_running() const { return steal_running_; }
 
-    // The seconds the clocks show at `now`: -1 on the tick that runs out.
-    int answer_seconds_left(float now) const;
-    int steal_seconds_left(float now) const;
+    // The seconds the clocks show at `now`: -1 on the tick that runs out. Read at every tick
+    // while the clock runs (a reading moves it on).
+    int answer_seconds_left(float now);
+    int steal_seconds_left(float now);
     int answer_time_limit() const { return answer_time_limit_; }
     int steal_time_limit() const { return steal_time_limit_; }
 
@@ -84,9 +85,9 @@ private:
     by_seat locked_out_{};
     bool buzzer_live_ = false;
     int buzz_count_ = 0;
-    float buzz_time_ = 0;
+    running_time answer_clock_; // from the buzz
     bool steal_running_ = false;
-    float steal_start_time_ = 0;
+    running_time steal_clock_; // from the steal offer
     bool skip_shown_ = false;
     bool skip_enabled_ = true;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/files/problem_bank.h"
+#include "core/frame/elapsed_time.h"
 #include "core/frame/shared_state.h"
 #include "core/game/chance.h"
 #include "core/game/combat_round.h"
@@ -150,9 +151,10 @@ private:
     void pop(std::size_t flask_square, float now, game_effects& effects);
     void end_animation(float now, game_effects& effects);
     void open_answering(game_effects& effects);
-    void time_left_step(float now);
-    void time_bonus_step(float now);
-    void problem_end_step(float now, game_effects& effects);
+    // t: the seconds run on the answer clock at this tick.
+    void time_left_step(double t);
+    void time_bonus_step(double t);
+    void problem_end_step(double t, game_effects& effects);
     bool end_of_game_test() const;
     void end_game(game_effects& effects);
     void cheer_count(game_effects& effects);
@@ -212,7 +214,7 @@ private:
     bool bonus_frozen_ = false;
     int bubble_step_ = 0;
     int bubbles_popped_ = 0;
-    float answer_start_time_ = 0;
+    running_time answer_clock_; // from the moment the problem became answerable
     int time_bonus_points_ = 0;
     int time_used_ = 0;
     int total_score_ = 0;

@@ -19,9 +19,12 @@ game_effects game_session::tick(float now) {
     const view_writer writes_view(*this);
     game_effects effects;
     flask_step(now, effects);
-    time_left_step(now);
-    time_bonus_step(now);
-    problem_end_step(now, effects);
+    // The answer clock is read at every tick of the answering, so that a clock set back during
+    // the problem costs no time and gives none.
+    const double t = phase_ == game_phase::answering ? answer_clock_.seconds_at(now) : 0;
+    time_left_step(t);
+    time_bonus_step(t);
+    problem_end_step(t, effects);
     return effects;
 }
 
@@ -89,7 +92,7 @@ void game_session::end_animation(float now, game_effects& effects) {
         view_.instruction.shown = true;
     view_.busy_pointer = false;
 
-    answer_start_time_ = now;
+    answer_clock_.start(now);
     phase_ = game_phase::answering;
     if (!setup_.is_combat_game) {
         view_.score.shown = true;
@@ -123,19 +126,17 @@ void game_session::open_answering(game_effects& effects) {
     }
 }
 
-void game_session::time_left_step(float now) {
+void game_session::time_left_step(double t) {
     if (phase_ != game_phase::answering || !setup_.is_time_trial_game)
         return;
-    const double t = elapsed_seconds(answer_start_time_, now);
     view_.problem_number.caption =
         time_left_caption(time_left(setup_.time_trial_seconds, time_used_, t));
 }
 
-void game_session::time_bonus_step(float now) {
+void game_session::time_bonus_step(double t) {
     if (phase_ != game_phase::answering || bonus_frozen_)
         return;
-    const std::optional<int> points =
-        corvanta::time_bonus_points(level_.answered_by, elapsed_seconds(answer_start_time_, now));
+    const std::optional<int> points = corvanta::time_bonus_points(level_.answered_by, t);
     if (!points)
         return;
     time_bonus_points_ = *points;
@@ -145,11 +146,10 @@ void game_session::time_bonus_step(float now) {
     }
 }
 
-void game_session::problem_end_step(float now, game_effects& effects) {
+void game_session::problem_end_step(double t, game_effects& effects) {
     if (phase_ != game_phase::answering || (problem_open_ && !correction_shown_))
         return;
     phase_ = game_phase::idle;
-    const double t = elapsed_seconds(answer_start_time_, now);
     time_used_ += static_cast<int>(std::floor(t));
     total_score_ = add_to_total(
         total_score_, problem_score(bonus_frozen_, time_bonus_points_, problem_max_score_));

@@ -2,7 +2,7 @@
 // after a wrong try, a problem's score, the average, and the status bar's captions.
 #pragma once
 
-// The answering seconds t below are the elapsed_seconds between two readings of the clock.
+// The answering seconds t below are those run on the answer clock (a running_time).
 #include "core/frame/elapsed_time.h"
 #include "core/game/level_table.h"
 

@@ -1,6 +1,5 @@
 #include "core/scores/promotion.h"
 
-#include "core/frame/elapsed_time.h"
 #include "core/scores/score_summary.h"
 
 namespace corvanta {
@@ -19,11 +18,8 @@ promotion_texts promotion_texts_for(const QString& player_first_name, const QStr
     };
 }
 
-bool promotion_pause_over(float start, float now) {
-    // Readings with the start more than a day after now are no clock's; they never end the pause.
-    if (static_cast<double>(now) - static_cast<double>(start) < -seconds_per_day)
-        return false;
-    return elapsed_seconds(start, now) >= promotion_pause_seconds;
+bool promotion_pause_over(running_time& pause, float now) {
+    return pause.seconds_at(now) >= promotion_pause_seconds;
 }
 
 } // namespace corvanta

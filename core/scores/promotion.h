@@ -2,6 +2,8 @@
 // seconds read from the clock of seconds since midnight.
 #pragma once
 
+#include "core/frame/elapsed_time.h"
+
 #include <QString>
 
 namespace corvanta {
@@ -22,7 +24,9 @@ promotion_texts promotion_texts_for(const QString& player_first_name, const QStr
 
 constexpr double promotion_pause_seconds = 10;
 
-// Whether the pause begun at the reading `start` is over at `now`, midnight included.
-bool promotion_pause_over(float start, float now);
+// Whether the pause that `pause` has run since the panel showed is over at `now`: ten seconds of
+// the clock, midnight included; a clock set back during the pause neither ends it early nor
+// makes it longer than ten seconds of the clock going forward.
+bool promotion_pause_over(running_time& pause, float now);
 
 } // namespace corvanta

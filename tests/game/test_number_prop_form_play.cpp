@@ -22,6 +22,14 @@ QPoint centre_in_client(const QWidget& control) {
     return control.geometry().center();
 }
 
+// A double click on the control as the window system sends it, through its window: press,
+// release, then a press that Qt reports as a double click, and release.
+void double_click(QWidget& control) {
+    QWidget& window = *control.window();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       control.mapTo(&window, control.rect().center()));
+}
+
 } // namespace
 
 class test_number_prop_form_play : public QObject {
@@ -256,6 +264,63 @@ private slots:
                               QStringLiteral("beep")}));
         QVERIFY(!game->even_checkbox->isChecked());
         QVERIFY(game->odd_checkbox->isEnabled());
+    }
+
+    // One double click is one try. Qt's check boxes toggle at each press and release of a
+    // double click, so a box gets two Clicks; the second finds the box already judged.
+    void a_double_click_is_one_try_data() {
+        QTest::addColumn<int>("level_code");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<int>("max_score");
+        QTest::addColumn<int>("right_ticks");
+        QTest::newRow("a wrong answer square halves once")
+            << 2 << "wrong square" << QStringList{"Musica.wav", "m_error.wav"} << 50 << 0;
+        QTest::newRow("a square not clickable yet beeps once")
+            << 2 << "waiting square" << QStringList{"beep"} << 100 << 0;
+        QTest::newRow("the start button starts one problem")
+            << 2 << "start" << QStringList{"Musica.wav"} << 100 << 0;
+        QTest::newRow("a wrong property box halves once")
+            << -1 << "wrong box" << QStringList{"m_error.wav", "beep"} << 50 << 0;
+        QTest::newRow("a right property box counts once")
+            << -1 << "right box" << QStringList{"tada.wav", "beep"} << 100 << 1;
+    }
+    void a_double_click_is_one_try() {
+        QFETCH(int, level_code);
+        QFETCH(QString, control);
+        QFETCH(QStringList, heard);
+        QFETCH(int, max_score);
+        QFETCH(int, right_ticks);
+        game_screen_fixture screen(level_code);
+        number_prop_form* game = screen.open();
+        // Level four asks for 18 in square 4; level one shows 9: odd, composite and square.
+        const int k = level_code < 1 ? 9 : 18;
+        QWidget* target = game->start_image;
+        if (control == QLatin1String("waiting square")) {
+            screen.script_problem(k, 4);
+            screen.click(game->start_image);
+            screen.tick();
+            screen.tick();
+            target = game->puzzle_square[1];
+        } else if (control != QLatin1String("start")) {
+            screen.start_problem(k, 4);
+            if (control == QLatin1String("wrong square"))
+                target = game->puzzle_square[2];
+            else if (control == QLatin1String("wrong box"))
+                target = game->even_checkbox;
+            else
+                target = game->odd_checkbox;
+        } else {
+            screen.script_problem(k, 4);
+        }
+        screen.app.sound.played.clear();
+        double_click(*target);
+        QCOMPARE(screen.app.sound.played, heard);
+        QCOMPARE(game->session().problem_number(), 1);
+        QCOMPARE(game->session().problem_max_score(), max_score);
+        QCOMPARE(game->session().right_ticks(), right_ticks);
+        // The second press is no MouseDown: the hover frame that the Click hid stays hidden.
+        QVERIFY(!game->puzzle_square_yellow->isVisible());
     }
 
     void sound_off_is_silent_and_draws_no_praise() {

@@ -1,5 +1,6 @@
 // The promotion panel: when it shows, what it says, its cue, its ten seconds of the clock (across
-// midnight too), and leaving the screen while it shows.
+// midnight and with the clock set back too), the keys it keeps from what it covers, and leaving
+// the screen while it shows.
 #include "scores_fixture.h"
 
 #include <QAction>
@@ -26,6 +27,13 @@ struct seen_during_pause {
     bool panel_has_focus = false;
     QStringList texts;
 };
+
+// A key as the player presses it, on the control that has the focus.
+void press(QWidget& window, int key) {
+    QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(focused, static_cast<Qt::Key>(key),
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
 
 } // namespace
 
@@ -123,6 +131,7 @@ private slots:
         QTest::addColumn<float>("over");
         QTest::newRow("in the morning") << 36000.0f << 36009.5f << 36010.0f;
         QTest::newRow("across midnight") << 86395.0f << 4.5f << 5.0f;
+        QTest::newRow("the clock set back one hour") << 36000.0f << 32405.0f << 32415.0f;
     }
     void ten_seconds_of_the_clock() {
         QFETCH(float, start);
@@ -145,6 +154,47 @@ private slots:
         QVERIFY(running_before);
         QVERIFY(!running_after);
         QVERIFY(!fixture.guard_ended_a_pause);
+    }
+
+    // Tab or Shift+Tab, then Space, while the panel shows: nothing it covers takes the keys and
+    // the pause goes on. Once it is over the same keys reach Play Again.
+    void keys_during_the_pause_data() {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::newRow("Tab") << QList<int>{Qt::Key_Tab};
+        QTest::newRow("Shift+Tab") << QList<int>{Qt::Key_Backtab};
+        QTest::newRow("Tab, Tab") << QList<int>{Qt::Key_Tab, Qt::Key_Tab};
+        QTest::newRow("Shift+Tab, Tab") << QList<int>{Qt::Key_Backtab, Qt::Key_Tab};
+    }
+    void keys_during_the_pause() {
+        QFETCH(QList<int>, moves);
+        scores_fixture fixture;
+        fixture.record_series(ten_then(1140, 1240));
+        bool panel_kept_focus = false;
+        bool still_paused = false;
+        bool game_opened = true;
+        show_scores_form* screen = fixture.open([&] {
+            show_scores_form* paused = fixture.screen();
+            for (int key : moves)
+                press(*paused, key);
+            panel_kept_focus = paused->focusWidget() == paused->Promotion_screen_container;
+            press(*paused, Qt::Key_Space);
+            still_paused = paused->promotion_pause_running();
+            game_opened = fixture.app.registry.is_loaded(window_names::game);
+            fixture.app.clock.seconds += 10;
+            paused->promotion_pause_check();
+        });
+        QVERIFY(screen);
+        QVERIFY(panel_kept_focus);
+        QVERIFY(still_paused);
+        QVERIFY(!game_opened);
+        QVERIFY(!fixture.guard_ended_a_pause);
+
+        QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(screen->PLAY_AGAIN_COMMAND));
+        for (int key : moves)
+            press(*screen, key);
+        QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(screen->PLAY_AGAIN_COMMAND));
+        press(*screen, Qt::Key_Space);
+        QVERIFY(fixture.app.registry.is_loaded(window_names::game));
     }
 
     // Whatever ends the screen while the panel shows, the Load returns at once and nothing

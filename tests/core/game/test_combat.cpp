@@ -29,22 +29,32 @@ private slots:
         QCOMPARE(buzzer ? int(*buzzer) : -1, player);
     }
 
+    // The clock is read at each tick; the seconds it shows at the last reading.
     void clock_seconds_data() {
         QTest::addColumn<float>("start");
-        QTest::addColumn<float>("now");
+        QTest::addColumn<QList<float>>("readings");
         QTest::addColumn<int>("seconds");
-        QTest::newRow("at once") << 36000.0f << 36000.0f << 0;
-        QTest::newRow("0.5 s goes to the even 0") << 36000.0f << 36000.5f << 0;
-        QTest::newRow("1.5 s goes to the even 2") << 36000.0f << 36001.5f << 2;
-        QTest::newRow("2.5 s goes to the even 2") << 36000.0f << 36002.5f << 2;
-        QTest::newRow("5.5 s is 6: five seconds are up") << 36000.0f << 36005.5f << 6;
-        QTest::newRow("across midnight") << 86399.0f << 2.0f << 3;
+        QTest::newRow("at once") << 36000.0f << QList<float>{36000.0f} << 0;
+        QTest::newRow("0.5 s goes to the even 0") << 36000.0f << QList<float>{36000.5f} << 0;
+        QTest::newRow("1.5 s goes to the even 2") << 36000.0f << QList<float>{36001.5f} << 2;
+        QTest::newRow("2.5 s goes to the even 2") << 36000.0f << QList<float>{36002.5f} << 2;
+        QTest::newRow("5.5 s is 6: five seconds are up") << 36000.0f << QList<float>{36005.5f} << 6;
+        QTest::newRow("across midnight") << 86399.0f << QList<float>{2.0f} << 3;
+        QTest::newRow("set back one hour after 2 s, then 1.5 s more: 3.5 goes to 4")
+            << 36000.0f << QList<float>{36002.0f, 32402.0f, 32403.5f} << 4;
+        QTest::newRow("set back one hour at once: the turn does not run out")
+            << 36000.0f << QList<float>{32400.0f, 32401.0f} << 1;
     }
     void clock_seconds() {
         QFETCH(float, start);
-        QFETCH(float, now);
+        QFETCH(QList<float>, readings);
         QFETCH(int, seconds);
-        QCOMPARE(corvanta::clock_seconds(start, now), seconds);
+        running_time clock;
+        clock.start(start);
+        int shown = -1;
+        for (float reading : readings)
+            shown = corvanta::clock_seconds(clock, reading);
+        QCOMPARE(shown, seconds);
     }
 
     void captions_below_zero() {

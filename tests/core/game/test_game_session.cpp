@@ -217,6 +217,35 @@ private slots:
         QCOMPARE(game.game().time_used(), 2);
     }
 
+    // The clock set back during a problem (by hand, or at the end of summer time): the seconds
+    // played before and after the step count, the step itself counts nothing.
+    void a_time_trial_with_the_clock_set_back_data() {
+        QTest::addColumn<double>("set_back");
+        QTest::newRow("one second") << 1.0;
+        QTest::newRow("one hour") << 3600.0;
+        QTest::newRow("11 h 59 min") << 43140.0;
+    }
+    void a_time_trial_with_the_clock_set_back() {
+        QFETCH(double, set_back);
+        session_driver game(-1, time_trial_game);
+        game.clock.seconds = 50000.0;
+        game.start();
+        game.reveal();
+        game.wait(4.0);
+        game.clock.seconds -= set_back;
+        // The tick that sees the step counts nothing of it.
+        game.wait(3.5);
+        game.answer_right();
+        game.tick();
+        QCOMPARE(game.game().time_used(), 7);
+        QCOMPARE(game.view().problem_number.caption, QStringLiteral("Time Left 23"));
+        QVERIFY(!game.view().game_over_shown);
+
+        game.play_problem(0, 23.5);
+        QCOMPARE(game.game().time_used(), 30);
+        QVERIFY(game.view().game_over_shown);
+    }
+
     // Answers within the first second use no time; the trial still ends with its 100th problem.
     void a_time_trial_without_time_used_ends_at_its_100th_problem() {
         session_driver game(5, time_trial_game);

@@ -101,24 +101,40 @@ private slots:
             QStringLiteral("Your new rank is MATH WHIZ."));
     }
 
+    // The clock is looked at again and again while the pause runs; over after the last look?
     void the_pause_lasts_ten_seconds_data() {
         QTest::addColumn<float>("start");
-        QTest::addColumn<float>("now");
+        QTest::addColumn<QList<float>>("readings");
         QTest::addColumn<bool>("over");
-        QTest::newRow("just begun") << 36000.0f << 36000.0f << false;
-        QTest::newRow("nine and a half seconds") << 36000.0f << 36009.5f << false;
-        QTest::newRow("ten seconds") << 36000.0f << 36010.0f << true;
-        QTest::newRow("before midnight, four seconds after it") << 86395.0f << 4.0f << false;
-        QTest::newRow("before midnight, five seconds after it") << 86395.0f << 5.0f << true;
-        QTest::newRow("begun at midnight") << 0.0f << 9.0f << false;
-        QTest::newRow("a start more than a day after now never ends it")
-            << 90000.0f << 0.0f << false;
+        QTest::newRow("just begun") << 36000.0f << QList<float>{36000.0f} << false;
+        QTest::newRow("nine and a half seconds") << 36000.0f << QList<float>{36009.5f} << false;
+        QTest::newRow("ten seconds") << 36000.0f << QList<float>{36010.0f} << true;
+        QTest::newRow("before midnight, four seconds after it")
+            << 86395.0f << QList<float>{4.0f} << false;
+        QTest::newRow("before midnight, five seconds after it")
+            << 86395.0f << QList<float>{86399.0f, 5.0f} << true;
+        QTest::newRow("begun at midnight") << 0.0f << QList<float>{9.0f} << false;
+        QTest::newRow("set back one hour at once: not over")
+            << 36000.0f << QList<float>{32400.0f} << false;
+        QTest::newRow("set back one hour after 4 s: 5.5 s more are not enough")
+            << 36000.0f << QList<float>{36004.0f, 32404.0f, 32409.5f} << false;
+        QTest::newRow("set back one hour after 4 s: 6 s more end it")
+            << 36000.0f << QList<float>{36004.0f, 32404.0f, 32410.0f} << true;
+        QTest::newRow("set back one hour just after midnight: 10 s of going forward")
+            << 86398.0f << QList<float>{1.0f, 1.0f - 3600 + 86400, 8.0f - 3600 + 86400} << true;
+        QTest::newRow("a reading more than a day away does not end it")
+            << 36000.0f << QList<float>{200000.0f} << false;
     }
     void the_pause_lasts_ten_seconds() {
         QFETCH(float, start);
-        QFETCH(float, now);
+        QFETCH(QList<float>, readings);
         QFETCH(bool, over);
-        QCOMPARE(promotion_pause_over(start, now), over);
+        running_time pause;
+        pause.start(start);
+        bool ended = false;
+        for (float reading : readings)
+            ended = promotion_pause_over(pause, reading);
+        QCOMPARE(ended, over);
     }
 };
 
