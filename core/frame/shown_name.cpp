@@ -103,6 +103,9 @@ QString shown_name(const QString& name, qsizetype limit) {
                            : QStringLiteral("(%1 spaces)").arg(blanks);
     }
     const QString kept = whole_characters_within(name, limit);
+    // Most names show as they are: they are shared, not copied.
+    if (kept.size() == name.size() && !holds_hidden_character(name))
+        return name;
     QString shown;
     shown.reserve(kept.size() + 1);
     for (qsizetype at = 0; at < kept.size();) {
