@@ -1,5 +1,6 @@
 #include "frame/Good_bye_form.h"
 
+#include "core/frame/shown_name.h"
 #include "frame/window_registry.h"
 #include "platform/controls.h"
 #include "platform/design_fonts.h"
@@ -70,8 +71,8 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
 
 void Good_bye_form::form_load() {
     background_picture->set_picture(QStringLiteral(":/pictures/good_bye_background.svg"));
-    goodbye_label->setText(QStringLiteral("Goodbye, ") + context.state.player_first_name +
-                           QStringLiteral("!!!"));
+    goodbye_label->setText(QStringLiteral("Goodbye, ") +
+                           shown_name(context.state.player_first_name) + QStringLiteral("!!!"));
     goodbye_label->adjustSize();
     center_form(*this, center_lift::lifted);
 }

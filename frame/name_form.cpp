@@ -1,6 +1,7 @@
 #include "frame/name_form.h"
 
 #include "core/files/score_file.h"
+#include "core/frame/shown_name.h"
 #include "core/frame/sign_in_rules.h"
 #include "core/numbers/number_text.h"
 #include "frame/confirm_quit.h"
@@ -12,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/image_control.h"
 
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -47,6 +50,25 @@ bool is_enter(const QEvent* event) {
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// Keeps the name within max_name_length whole characters: a length limit in UTF-16 units would
+// keep half of an emoji, which the score file cannot store.
+class name_length_validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override {
+        const name_edit kept = fit_name_edit(accepted_, text, cursor);
+        text = kept.text;
+        cursor = static_cast<int>(kept.cursor);
+        accepted_ = text;
+        return Acceptable;
+    }
+
+private:
+    // The text before the edit being checked: the box asks with the text after it.
+    mutable QString accepted_;
+};
 
 } // namespace
 
@@ -98,7 +120,7 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in, on_clo
     // The designed height cuts off the second line of the known players' label.
     for (QLabel* label : {Label2, Label3})
         label->setFixedHeight(std::max(label->height(), label->heightForWidth(label->width())));
-    player_name_textbox->setMaxLength(max_name_length);
+    player_name_textbox->setValidator(new name_length_validator(player_name_textbox));
     // Enter presses the button that has the focus, so the keyboard alone can sign in or leave.
     for (QPushButton* button : {ok_button, exit_command})
         button->setAutoDefault(true);
@@ -127,10 +149,17 @@ void name_form::form_load() {
     exit_command->setCursor(context.platform.pictures.hand_pointer());
     center_form(*this, center_lift::none);
 
-    // One sort and one fill: a score file may name a hundred thousand players.
-    player_name_list->addItems(in_alphabetical_order(known_player_names(context.state)));
-    // The keyboard finds the first name current, so that Tab and Enter sign it in.
-    player_name_list->setCurrentRow(0);
+    // One sort and one fill: a score file may name a hundred thousand players. A row shows its
+    // name as the screen shows names; the player signs in under the name of the file.
+    listed_names = in_alphabetical_order(known_player_names(context.state));
+    QStringList rows;
+    rows.reserve(listed_names.size());
+    for (const QString& name : listed_names)
+        rows.append(shown_name(name));
+    player_name_list->addItems(rows);
+    // The keyboard finds the first name current, so that Tab and Enter sign it in; it shows as
+    // picked only once the list has the focus, and the focus starts in the name box.
+    player_name_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void name_form::player_name_textbox_change() {
@@ -167,16 +196,16 @@ void name_form::player_name_list_dblclick() {
     // The first click of the two has already selected the entry under the pointer, or cleared
     // the selection when it fell beside the entries.
     const QList<QListWidgetItem*> selected = player_name_list->selectedItems();
-    sign_in_known_player(selected.isEmpty() ? nullptr : selected.first());
+    sign_in_known_player(selected.isEmpty() ? -1 : player_name_list->row(selected.first()));
 }
 
-void name_form::sign_in_known_player(const QListWidgetItem* entry) {
-    if (entry == nullptr)
+void name_form::sign_in_known_player(int row) {
+    if (row < 0 || row >= listed_names.size())
         return;
     shared_state& state = context.state;
     if (state.sound_on)
         context.module.play_click_sound();
-    state.player_full_name = entry->text();
+    state.player_full_name = listed_names.at(row);
     state.player_first_name = first_name_rule(state.player_full_name);
     state.games_played = 0;
 
@@ -196,9 +225,14 @@ void name_form::exit_command_click() {
 
 bool name_form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == player_name_list && is_enter(event)) {
-        sign_in_known_player(player_name_list->currentItem());
+        sign_in_known_player(player_name_list->currentRow());
         return true;
     }
+    // A click picks its own row, or none when it falls beside the names.
+    if (watched == player_name_list && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+        player_name_list->selectedItems().isEmpty() && player_name_list->currentItem() != nullptr)
+        player_name_list->currentItem()->setSelected(true);
     if (watched == player_name_list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         player_name_list_dblclick();

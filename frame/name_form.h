@@ -4,12 +4,13 @@
 
 #include "frame/form.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace corvanta {
@@ -44,9 +45,12 @@ protected:
 
 private:
     void sign_in_new_player();
-    // Signs in the player of that entry; nothing without one.
-    void sign_in_known_player(const QListWidgetItem* entry);
+    // Signs in the player of that row; nothing without one.
+    void sign_in_known_player(int row);
     void refuse_name();
+
+    // The real names of the list's rows, row by row: two names may show alike.
+    QStringList listed_names;
 };
 
 } // namespace corvanta

@@ -57,6 +57,9 @@ QString unwritable_reason(const score_record& record) {
             return QStringLiteral("a name or date holding a double quote cannot be stored");
         if (text->contains(QLatin1Char('\r')) || text->contains(QLatin1Char('\n')))
             return QStringLiteral("a name or date holding a line break cannot be stored");
+        // The file is UTF-8, which has no form for half of a surrogate pair.
+        if (!text->isValidUtf16())
+            return QStringLiteral("a name or date holding half a character cannot be stored");
     }
     if (format_score_record(record).size() - 2 > score_line_limit)
         return QStringLiteral("a name this long cannot be stored");

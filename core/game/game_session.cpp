@@ -1,5 +1,6 @@
 #include "core/game/game_session.h"
 
+#include "core/frame/shown_name.h"
 #include "core/game/level_table.h"
 
 namespace corvanta {
@@ -33,7 +34,7 @@ game_session::game_session(game_setup setup, chance& source)
     flask_.reset(setup_.flask_starts);
     flask_.hide_all();
     view_.flask_squares = flask_.squares();
-    view_.well_done_caption = well_done_caption(setup_.player_first_name);
+    view_.well_done_caption = well_done_caption(shown_name(setup_.player_first_name));
     if (setup_.is_combat_game) {
         view_.time_bonus = {status_score_caption(combat_player::q, 0), true};
         view_.total = {status_score_caption(combat_player::p, 0), true};

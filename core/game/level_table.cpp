@@ -1,5 +1,6 @@
 #include "core/game/level_table.h"
 
+#include "core/frame/shown_name.h"
 #include "core/numbers/number_text.h"
 
 namespace corvanta {
@@ -86,9 +87,7 @@ QString game_window_caption(int level_code, bool is_combat_game, const QString& 
                wide_gap + kind_name;
     }
     // A title bar holds a bounded text: the window system refuses one of megabytes.
-    const QString name = player_first_name.size() <= caption_name_limit
-                             ? player_first_name
-                             : player_first_name.first(caption_name_limit) + QChar(0x2026);
+    const QString name = shown_name(player_first_name, caption_name_limit);
     return level + wide_gap + name + QStringLiteral(" Playing") + wide_gap + kind_name;
 }
 

@@ -19,8 +19,14 @@ long long round_half_even(double value) {
 }
 
 QString first_name_rule(const QString& full_name) {
-    const qsizetype blank = full_name.indexOf(QLatin1Char(' '));
-    return blank < 0 ? full_name : full_name.left(blank);
+    // A new name never begins with a blank, but one of the score file may.
+    qsizetype start = 0;
+    while (start < full_name.size() && full_name.at(start) == QLatin1Char(' '))
+        ++start;
+    if (start == full_name.size())
+        return full_name;
+    const qsizetype blank = full_name.indexOf(QLatin1Char(' '), start);
+    return full_name.sliced(start, (blank < 0 ? full_name.size() : blank) - start);
 }
 
 } // namespace corvanta

@@ -14,8 +14,9 @@ QString plain_number(long long value);
 // The nearest integer, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 long long round_half_even(double value);
 
-// The player's first name: the text before its first blank (character 32 only), all of it when
-// it has none, empty when it begins with a blank.
+// The player's first name: its first word, that is the text after any leading blanks and before
+// the next blank (character 32 only); all of it when it has no blank, and a name of blanks alone
+// (or of nothing) is its own first name.
 QString first_name_rule(const QString& full_name);
 
 } // namespace corvanta

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -92,30 +93,47 @@ private slots:
 
     void the_greeting_data() {
         QTest::addColumn<QString>("full_name");
+        QTest::addColumn<bool>("from_the_file"); // a known player's, else typed as a new one
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("a three-word name greets its first word") << "Mary Jo Smith"
-                                                                 << "Goodbye, Mary!!!";
-        QTest::newRow("a name of one word") << "Ирина"
-                                            << "Goodbye, Ирина!!!";
-        QTest::newRow("a name that begins with a blank") << " Mary"
-                                                         << "Goodbye, !!!";
+        QTest::newRow("a three-word name greets its first word")
+            << "Mary Jo Smith" << false << "Goodbye, Mary!!!";
+        QTest::newRow("a name of one word") << "Ирина" << false << "Goodbye, Ирина!!!";
         // Shown as typed, never as markup.
-        QTest::newRow("a heading in markup") << "<h1>Big</h1> Smith"
-                                             << "Goodbye, <h1>Big</h1>!!!";
-        QTest::newRow("an entity") << "a&lt;b"
-                                   << "Goodbye, a&lt;b!!!";
-        QTest::newRow("a picture, tabs for blanks")
-            << "<img\tsrc=:/pictures/happy_face.svg\twidth=300\theight=300>"
-            << "Goodbye, <img\tsrc=:/pictures/happy_face.svg\twidth=300\theight=300>!!!";
+        QTest::newRow("a heading in markup")
+            << "<h1>Big</h1> Smith" << false << "Goodbye, <h1>Big</h1>!!!";
+        QTest::newRow("an entity") << "a&lt;b" << false << "Goodbye, a&lt;b!!!";
+        QTest::newRow("a picture, no-break spaces for blanks")
+            << "<img\u00A0src=:/pictures/happy_face.svg\u00A0width=300\u00A0height=300>" << false
+            << "Goodbye, "
+               "<img\u00A0src=:/pictures/happy_face.svg\u00A0width=300\u00A0height=300>!!!";
+        // A name of the score file may hold what a new name may not.
+        QTest::newRow("a known name that begins with blanks greets its first word")
+            << "  Mary Jo" << true << "Goodbye, Mary!!!";
+        QTest::newRow("a known name with a right-to-left override")
+            << "Dan\u202Eexe Kay" << true << "Goodbye, Dan\uFFFDexe!!!";
+        QTest::newRow("a known name of blanks alone") << "   " << true << "Goodbye, (3 spaces)!!!";
     }
     void the_greeting() {
         QFETCH(QString, full_name);
+        QFETCH(bool, from_the_file);
         QFETCH(QString, greeting);
         goodbye_fixture fixture;
-        // Signed in as a new player, then out by the game screen's close box.
+        if (from_the_file) {
+            fixture.app.files.write(QStringLiteral("kovra.txt"),
+                                    score_line(full_name.toUtf8(), 1, false));
+            fixture.app.state.player_names = {full_name};
+            fixture.app.state.player_name_count = 1;
+        }
+        // Signed in, then out by the game screen's close box.
         auto* sign_in = qobject_cast<name_form*>(fixture.app.registry.show(window_names::sign_in));
-        sign_in->player_name_textbox->setText(full_name);
-        QTest::keyClick(sign_in->player_name_textbox, Qt::Key_Return);
+        if (from_the_file) {
+            QTest::keyClick(sign_in->player_name_textbox, Qt::Key_Tab);
+            QTest::keyClick(sign_in->player_name_list, Qt::Key_Return);
+        } else {
+            sign_in->player_name_textbox->setText(full_name);
+            QTest::keyClick(sign_in->player_name_textbox, Qt::Key_Return);
+        }
+        QCOMPARE(fixture.app.state.player_full_name, full_name);
         form* game = fixture.app.registry.find(window_names::game);
         QVERIFY(game);
         fixture.app.messages.answers.enqueue(answer_yes);

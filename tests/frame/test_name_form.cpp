@@ -1,5 +1,6 @@
-// The sign-in window: the design it opens with, the name rules for a new player, a known
-// player's level, game kind and game count from the score file, and the quit question.
+// The sign-in window: the design it opens with, the name rules for a new player, the list of
+// known players as it shows them, a known player's level, game kind and game count from the
+// score file, and the quit question.
 #include "core/files/score_file.h"
 #include "core/frame/sign_in_rules.h"
 #include "frame/Good_bye_form.h"
@@ -52,10 +53,18 @@ struct sign_in_fixture {
     }
 };
 
-// Types text as the keyboard would, letters of any script included.
-void type_text(QWidget* widget, const QString& text) {
-    for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+// Types text as the keyboard would, letters of any script included, a character of two UTF-16
+// units as one key. What no key gives (a control character) is pasted.
+void type_text(QLineEdit* box, const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString key = text.sliced(at, units);
+        if (key.front().isPrint() || units == 2)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+        else
+            box->insert(key);
+        at += units - 1;
+    }
 }
 
 QStringList list_entries(const QListWidget* list) {
@@ -71,7 +80,39 @@ void double_click_entry(QListWidget* list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
 }
 
+// The rows of the list whose entries read `shown`.
+QList<int> rows_reading(const QListWidget* list, const QString& shown) {
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == shown)
+            rows.append(row);
+    }
+    return rows;
+}
+
+// Whether a row is drawn picked: any pixel of the selection's colour in it.
+bool drawn_picked(QListWidget* list, int row) {
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect rect = list->visualItemRect(list->item(row)) & picture.rect();
+    const QPalette& palette = list->palette();
+    const QList<QRgb> picked{palette.color(QPalette::Active, QPalette::Highlight).rgb(),
+                             palette.color(QPalette::Inactive, QPalette::Highlight).rgb()};
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (picked.contains(picture.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
 const QString empty_name_message = QStringLiteral("You must enter your name to play!");
+const QString begins_with_blank_message =
+    QStringLiteral("Sorry, a name cannot begin with a space.  Please type your name again, "
+                   "starting with its first letter.");
+const QString hidden_character_message =
+    QStringLiteral("Sorry, a name cannot have hidden characters in it.  Please type your name "
+                   "again.");
 const QString name_in_use_message =
     QStringLiteral("Sorry, your first name is already being used by another player.  Please "
                    "enter your first and last name.");
@@ -166,6 +207,16 @@ private slots:
             << "sAM lEE" << false << name_in_use_message << "Name Error" << QString();
         QTest::newRow("an empty box, by Enter")
             << QString() << true << empty_name_message << "Name" << QString();
+        QTest::newRow("blanks alone, by OK")
+            << "  " << false << begins_with_blank_message << "Name" << QString();
+        QTest::newRow("a leading blank, by Enter")
+            << " Mary" << true << begins_with_blank_message << "Name" << QString();
+        QTest::newRow("a pasted right-to-left override, by OK")
+            << "Dan\u202Eexe Kay" << false << hidden_character_message << "Name" << QString();
+        QTest::newRow("a pasted escape sequence, by Enter")
+            << "\x1b[31mRed" << true << hidden_character_message << "Name" << QString();
+        QTest::newRow("a trailing blank is kept, by OK")
+            << "Mary " << false << QString() << QString() << "Mary";
     }
     void new_player() {
         QFETCH(QString, typed);
@@ -218,20 +269,49 @@ private slots:
         QCOMPARE(fixture.app.files.read(score_file_name), file);
     }
 
-    // What a known player's records give is the core's (test_sign_in_rules); here, the window
-    // reads the player's records from the score file, damaged lines and all.
-    // A pasted text of any length is cut to a name whose every game the score file can keep.
-    void a_name_is_bounded() {
+    // A name of any length is cut to one whose every game the score file can keep, between
+    // whole characters, so that the scores screen finds the games of the player who played them.
+    void a_name_keeps_whole_characters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        const QString one_short(max_name_length - 1, QLatin1Char('a'));
+        const QString full(max_name_length, QLatin1Char('a'));
+        QTest::newRow("199 letters and an emoji")
+            << one_short + "😀" << QString() << one_short + "😀";
+        QTest::newRow("200 letters, then an emoji: it is left out")
+            << full + "😀" << QString() << full;
+        QTest::newRow("199 letters, then a flag: left out whole") << one_short << "🇫🇷" << one_short;
+        QTest::newRow("199 letters, then an accented e in two characters: both left out")
+            << one_short << "e\u0301" << one_short;
+        QTest::newRow("a paste of 300 characters keeps 200")
+            << QString() << QString(300, QChar(0x20AC)) << QString(max_name_length, QChar(0x20AC));
+    }
+    void a_name_keeps_whole_characters() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
         sign_in_fixture fixture;
         name_form* window = fixture.open();
-        window->player_name_textbox->insert(QString(300, QChar(0x20AC)));
-        QCOMPARE(window->player_name_textbox->text(), QString(max_name_length, QChar(0x20AC)));
+        type_text(window->player_name_textbox, typed);
+        window->player_name_textbox->insert(pasted);
+        QCOMPARE(window->player_name_textbox->text(), name);
         QTest::keyClick(window->player_name_textbox, Qt::Key_Return);
         QVERIFY(fixture.signed_in());
-        const score_record record{fixture.app.state.player_full_name, "12-31-2000", 7, true, 0};
-        QCOMPARE(unwritable_reason(record), QString());
+        QCOMPARE(fixture.app.state.player_full_name, name);
+
+        // The game is recorded, and found again under the name.
+        const score_file file(fixture.app.files.file_path(score_file_name));
+        const score_record game{fixture.app.state.player_full_name, "12-31-2000", 7, true, 0};
+        QCOMPARE(file.append(game), QString());
+        const player_history_read read = read_player_history(file, name);
+        QVERIFY(read.pass.ok());
+        QCOMPARE(read.history.games_played, 1);
+        QCOMPARE(read.history.newest, std::optional(game));
     }
 
+    // What a known player's records give is the core's (test_sign_in_rules); here, the window
+    // reads the player's records from the score file, damaged lines and all.
     void a_known_player_by_double_click() {
         sign_in_fixture fixture;
         const QByteArray file =
@@ -300,6 +380,127 @@ private slots:
             QVERIFY(window->isVisible());
             QVERIFY(fixture.app.state.player_full_name.isEmpty());
             QVERIFY(fixture.app.sound.played.isEmpty());
+        }
+    }
+
+    // A name of the score file may hold what a new name may not: its row shows it marked, and
+    // the player signs in under the name of the file, with the games recorded under it.
+    void known_names_as_listed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("first_name");
+        QTest::newRow("a right-to-left override") << "Dan\u202Eexe Kay"
+                                                  << "Dan\uFFFDexe Kay"
+                                                  << "Dan\u202Eexe";
+        QTest::newRow("a NUL, which would show as a blank")
+            << QStringLiteral("Ann") + QChar(0) + QStringLiteral("Lee") << "Ann\uFFFDLee"
+            << QStringLiteral("Ann") + QChar(0) + QStringLiteral("Lee");
+        QTest::newRow("blanks alone: never an empty row") << "   "
+                                                          << "(3 spaces)"
+                                                          << "   ";
+        QTest::newRow("leading blanks: the first name is the first word") << "  Mary Jo"
+                                                                          << "  Mary Jo"
+                                                                          << "Mary";
+        const QString long_name = QString(max_name_length - 1, QLatin1Char('a')) + "😀";
+        QTest::newRow("199 letters and an emoji") << long_name << long_name << long_name;
+    }
+    void known_names_as_listed() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QString, first_name);
+        sign_in_fixture fixture;
+        fixture.app.files.write(score_file_name,
+                                score_line("Bob", 0, false) + score_line(name.toUtf8(), 3, true));
+        name_form* window = fixture.open({QStringLiteral("Bob"), name});
+        const QList<int> rows = rows_reading(window->player_name_list, shown);
+        QCOMPARE(rows.size(), 1);
+        double_click_entry(window->player_name_list, rows.first());
+
+        QVERIFY(fixture.signed_in());
+        QVERIFY(fixture.app.messages.shown.isEmpty());
+        const shared_state& state = fixture.app.state;
+        QCOMPARE(state.player_full_name, name);
+        QCOMPARE(state.player_first_name, first_name);
+        QCOMPARE(state.games_played, 1);
+        QCOMPARE(state.level_code, 3);
+    }
+
+    void names_that_show_alike_stay_two_players() {
+        sign_in_fixture fixture;
+        const QString nul_name = QStringLiteral("Ann") + QChar(0) + QStringLiteral("Lee");
+        const QString bell_name = QStringLiteral("Ann\aLee");
+        fixture.app.files.write(score_file_name, score_line(nul_name.toUtf8(), 2, false) +
+                                                     score_line(bell_name.toUtf8(), 5, true));
+        QStringList signed_in;
+        for (int row = 0; row < 2; ++row) {
+            sign_in_fixture once;
+            once.app.files.write(score_file_name, fixture.app.files.read(score_file_name));
+            name_form* window = once.open({nul_name, bell_name});
+            QCOMPARE(rows_reading(window->player_name_list, QStringLiteral("Ann\uFFFDLee")),
+                     (QList<int>{0, 1}));
+            double_click_entry(window->player_name_list, row);
+            QVERIFY(once.signed_in());
+            signed_in.append(once.app.state.player_full_name);
+            QCOMPARE(once.app.state.level_code,
+                     once.app.state.player_full_name == nul_name ? 2 : 5);
+        }
+        QCOMPARE(signed_in.size(), 2);
+        QVERIFY(signed_in.contains(nul_name) && signed_in.contains(bell_name));
+    }
+
+    // The first name is current for the keyboard, but a child who is typing a new name sees no
+    // other name picked: the list shows a pick only once it has the focus.
+    void the_list_shows_a_pick_only_with_the_focus_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("picked"); // -1: none
+        QTest::newRow("as the window opens") << "" << -1;
+        QTest::newRow("a letter typed in the name box") << "type" << -1;
+        QTest::newRow("Tab into the list: the first name") << "Tab" << 0;
+        QTest::newRow("Tab into the list, then Down") << "Tab, Down" << 1;
+        QTest::newRow("Tab into the list and back: it stays picked") << "Tab, Backtab" << 0;
+        QTest::newRow("a click on the second name") << "click" << 1;
+        QTest::newRow("a click beside the names") << "click beside" << -1;
+    }
+    void the_list_shows_a_pick_only_with_the_focus() {
+        QFETCH(QString, gesture);
+        QFETCH(int, picked);
+        sign_in_fixture fixture;
+        name_form* window = fixture.open({"Cy", "Amy", "Bob"});
+        // The focus moves as on a desktop, where the window the child works in is the active one.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QListWidget* list = window->player_name_list;
+        QLineEdit* textbox = window->player_name_textbox;
+        if (gesture == QLatin1String("type")) {
+            QTest::keyClick(textbox, 'Z');
+        } else if (gesture.startsWith(QLatin1String("Tab"))) {
+            QTest::keyClick(textbox, Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), list);
+            if (gesture.contains(QLatin1String("Down")))
+                QTest::keyClick(list, Qt::Key_Down);
+            if (gesture.contains(QLatin1String("Backtab"))) {
+                QTest::keyClick(list, Qt::Key_Backtab);
+                QVERIFY(window->focusWidget() != list);
+            }
+        } else if (gesture == QLatin1String("click")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(1)).center());
+        } else if (gesture == QLatin1String("click beside")) {
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(list->viewport()->width() / 2, list->viewport()->height() - 5));
+        }
+
+        QList<int> selected;
+        for (const QListWidgetItem* item : list->selectedItems())
+            selected.append(list->row(item));
+        QCOMPARE(selected, picked < 0 ? QList<int>() : QList<int>{picked});
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(drawn_picked(list, row), row == picked);
+        if (gesture.isEmpty() || gesture == QLatin1String("type")) {
+            // Enter in the list would still sign in the first name.
+            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(window->focusWidget(), textbox);
         }
     }
 

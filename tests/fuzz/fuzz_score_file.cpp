@@ -1,9 +1,12 @@
 // Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
-// readers' passes over any bytes, the write-then-read round trip of every record they find and of a
-// typed name, the append after whatever the file ends with, and the fields of the file's start
-// read one by one. All in memory: the readers read a device.
+// readers' passes over any bytes, the write-then-read round trip of every record they find and of
+// typed names (from UTF-8, and from raw UTF-16 units, halves of pairs among them) as they are and
+// as the sign-in takes them, the append after whatever the file ends with, and the fields of the
+// file's start read one by one. All in memory: the readers read a device.
 #include "core/files/fields.h"
 #include "core/files/score_file.h"
+#include "core/frame/shown_name.h"
+#include "core/frame/sign_in_rules.h"
 #include "core/scores/score_summary.h"
 #include "fuzz_check.h"
 
@@ -11,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace corvanta;
 using corvanta::fuzz::check;
@@ -35,6 +39,29 @@ void check_round_trip(const score_record& record) {
     check(line.size() <= score_line_limit, "a writable record fits a line");
     const auto again = parse_score_line(line);
     check(again && *again == record, "a written record reads back unchanged");
+}
+
+// A name the sign-in lets a new player take: the name box's cut, then the name rules. Every game
+// of that player is recorded, under the very name.
+void check_typed_name(const QString& typed) {
+    const QString name = fit_name_edit(QString(), typed, typed.size()).text;
+    check(typed.startsWith(name) && character_count(name) <= max_name_length,
+          "the name box keeps a start of the text within its length");
+    check(name.isEmpty() || name.size() == typed.size() || !name.back().isHighSurrogate() ||
+              !typed.at(name.size()).isLowSurrogate(),
+          "the name box never cuts between the halves of a pair");
+    check(!holds_hidden_character(shown_name(typed)), "a shown name holds no hidden character");
+    const score_record record{name, QStringLiteral("12-31-1999"), 7, true, 32767};
+    check_round_trip(record);
+    if (!refuse_new_name(name, {}))
+        check(unwritable_reason(record).isEmpty(), "an accepted name can be recorded");
+}
+
+// The first units of the bytes, two bytes each, in the machine's order: any 16-bit values.
+QString utf16_units(QByteArrayView bytes, qsizetype most) {
+    QString units(std::min(bytes.size() / 2, most), Qt::Uninitialized);
+    std::memcpy(units.data(), bytes.data(), static_cast<std::size_t>(units.size()) * 2);
+    return units;
 }
 
 // The two forms of a number agree on every field that both read.
@@ -97,10 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const score_record& record : records)
         check_round_trip(record);
-    // A name as a player might type it: any characters, a leading U+FEFF included.
-    QStringDecoder typed(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    check_round_trip({typed.decode(bytes.first(std::min<qsizetype>(bytes.size(), 64))),
-                      QStringLiteral("12-31-1999"), -1, false, 0});
+    // A name as a player might type it: any characters, a leading U+FEFF included; and as a
+    // paste might bring it, any units, beyond the name box's length too.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString typed = utf8.decode(bytes.first(std::min<qsizetype>(bytes.size(), 64)));
+    check_round_trip({typed, QStringLiteral("12-31-1999"), -1, false, 0});
+    check_typed_name(typed);
+    check_typed_name(utf16_units(bytes, 2 * max_name_length + 8));
 
     // A record appended after whatever the file ends with is read back as the last one, and
     // every record before it stays as it was.

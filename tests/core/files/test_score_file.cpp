@@ -255,6 +255,10 @@ private slots:
         QTest::newRow("carriage return") << QStringLiteral("Two\rLines");
         QTest::newRow("a name that makes the line too long")
             << QString(score_line_limit, QLatin1Char('N'));
+        // UTF-8 has no form for it: it would be written as "?" and the name never read back.
+        QTest::newRow("the first half of an emoji at the end")
+            << QStringLiteral("Ann") + QChar(0xD83D);
+        QTest::newRow("the second half of a pair alone") << QChar(0xDE00) + QStringLiteral("Ann");
     }
     void a_name_that_cannot_be_stored_is_refused() {
         QFETCH(QString, name);

@@ -259,6 +259,30 @@ private slots:
         QCOMPARE(game.game().start_click(game.clock.now()).back(), open_scores_screen());
     }
 
+    // The first name comes from the sign-in, and from the score file for a known player.
+    void the_game_over_line_names_the_player_data() {
+        QTest::addColumn<QString>("first_name");
+        QTest::addColumn<QString>("well_done");
+        QTest::newRow("a plain name") << "Ada"
+                                      << "Well Done, Ada!!!";
+        QTest::newRow("a right-to-left override does not turn the marks round")
+            << "Dan\u202Eexe"
+            << "Well Done, Dan\uFFFDexe!!!";
+        QTest::newRow("a NUL does not pass for a blank")
+            << QStringLiteral("Ann") + QChar(0) + QStringLiteral("Lee")
+            << "Well Done, Ann\uFFFDLee!!!";
+        QTest::newRow("a name of blanks alone") << "   "
+                                                << "Well Done, (3 spaces)!!!";
+    }
+    void the_game_over_line_names_the_player() {
+        QFETCH(QString, first_name);
+        QFETCH(QString, well_done);
+        session_driver game(1);
+        game.setup.player_first_name = first_name;
+        game.load();
+        QCOMPARE(game.view().well_done_caption, well_done);
+    }
+
     // Timer2 plays the cheer once, on its tenth tick after the Game Over panel shows.
     void the_cheer() {
         session_driver game(3);

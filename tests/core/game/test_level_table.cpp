@@ -89,6 +89,15 @@ private slots:
             << 0 << false << QString(1'000'000, QLatin1Char('N')) << "Ten Problem Game"
             << "Corvanta - Level 2" + wide + QString(caption_name_limit, QLatin1Char('N')) +
                    QChar(0x2026) + " Playing" + wide + "Ten Problem Game";
+        QTest::newRow("an emoji at the cut is not halved")
+            << 0 << false << QString(caption_name_limit - 1, QLatin1Char('N')) + "😀N"
+            << "Ten Problem Game"
+            << "Corvanta - Level 2" + wide + QString(caption_name_limit - 1, QLatin1Char('N')) +
+                   "😀" + QChar(0x2026) + " Playing" + wide + "Ten Problem Game";
+        QTest::newRow("a right-to-left override in the name is not obeyed")
+            << 1 << false << "Dan\u202Eexe"
+            << "Ten Problem Game"
+            << "Corvanta - Level 3" + wide + "Dan\uFFFDexe Playing" + wide + "Ten Problem Game";
         QTest::newRow("Combat! on level nine: no player name")
             << 7 << true << "Player"
             << "Combat Game"

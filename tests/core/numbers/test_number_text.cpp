@@ -71,12 +71,13 @@ private slots:
                                      << "Anna";
         QTest::newRow("no blank") << "Sam"
                                   << "Sam";
-        QTest::newRow("leading blank gives empty") << " Sam"
-                                                   << "";
+        // A name of the score file may begin with blanks; a new name never does.
+        QTest::newRow("leading blanks are passed over") << "  Sam Lee"
+                                                        << "Sam";
         QTest::newRow("empty stays empty") << ""
                                            << "";
-        QTest::newRow("only blanks") << "   "
-                                     << "";
+        QTest::newRow("only blanks: the whole name, so that it shows") << "   "
+                                                                       << "   ";
         QTest::newRow("a tab is not a blank") << "Jo\tAnn Lee"
                                               << "Jo\tAnn";
         QTest::newRow("two blanks") << "Lee  Chan"

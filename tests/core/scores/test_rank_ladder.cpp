@@ -101,6 +101,26 @@ private slots:
             QStringLiteral("Your new rank is MATH WHIZ."));
     }
 
+    // A name of the score file may hold what is not text, or be blanks alone.
+    void the_congratulations_show_the_name_data() {
+        QTest::addColumn<QString>("first_name");
+        QTest::addColumn<QString>("congratulations");
+        QTest::newRow("a plain name") << "Kim"
+                                      << "Congratulations, Kim!!!!";
+        QTest::newRow("a right-to-left override does not turn the marks round")
+            << "Dan\u202Eexe"
+            << "Congratulations, Dan\uFFFDexe!!!!";
+        QTest::newRow("a name of blanks alone") << "  "
+                                                << "Congratulations, (2 spaces)!!!!";
+    }
+    void the_congratulations_show_the_name() {
+        QFETCH(QString, first_name);
+        QFETCH(QString, congratulations);
+        QCOMPARE(promotion_texts_for(first_name, QStringLiteral("player"), QStringLiteral("pro"))
+                     .congratulations,
+                 congratulations);
+    }
+
     // The clock is looked at again and again while the pause runs; over after the last look?
     void the_pause_lasts_ten_seconds_data() {
         QTest::addColumn<float>("start");
