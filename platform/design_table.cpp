@@ -126,7 +126,8 @@ void apply_design(QWidget& control, const control_design& design) {
         if (design.back != no_color)
             shape->set_fill_color(color_of(design.back));
         shape->set_border(design.fore == no_color ? QColor(Qt::transparent) : color_of(design.fore),
-                          design.border_width);
+                          design.border_width,
+                          design.border_centred ? border_place::centred : border_place::inside);
     }
 
     // A label that sizes itself takes its size from its caption.
