@@ -2,6 +2,7 @@
 // each as the session has them now. Shown after every input; what has not changed is left alone.
 #include "game/number_prop_form.h"
 
+#include "platform/design_fonts.h"
 #include "platform/design_table.h"
 #include "platform/picture_cache.h"
 #include "platform/pointers.h"
@@ -82,12 +83,10 @@ void number_prop_form::show_game() {
 
 void number_prop_form::show_start_button(const game_view& view) {
     set_caption(*start_label, view.start_caption);
-    const double points = view.start_small_font ? start_small_points : start_design_points;
-    if (start_label->font().pointSizeF() != points) {
-        QFont font = start_label->font();
-        font.setPointSizeF(points);
+    QFont font = start_label->font();
+    set_design_points(font, view.start_small_font ? start_small_points : start_design_points);
+    if (font != start_label->font())
         start_label->setFont(font);
-    }
     for (QWidget* part :
          std::initializer_list<QWidget*>{start_label, start_image, start_background_panel})
         part->setVisible(view.start_shown);

@@ -53,6 +53,7 @@ QWidget* make_control(const control_design& design, QWidget* parent, picture_cac
         auto* box = new QCheckBox(parent);
         // The box stands to the right of its caption.
         box->setLayoutDirection(Qt::RightToLeft);
+        box->setStyle(design_check_box_style());
         return box;
     }
     case control_kind::text_box:

@@ -108,9 +108,8 @@ private slots:
                     continue;
                 ++letter_pixels;
                 if (window.pixelColor(bounds.topLeft() + QPoint(x, y)) != yellow)
-                    QFAIL(qPrintable(QStringLiteral("the border covers the name at %1, %2")
-                                         .arg(x)
-                                         .arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("the border covers the name at %1, %2").arg(x).arg(y)));
             }
         }
         QVERIFY(letter_pixels > 100);
@@ -124,8 +123,8 @@ private slots:
         QTest::addColumn<bool>("skip");
         QTest::addColumn<bool>("q_out");
         QTest::addColumn<bool>("p_out");
-        QTest::newRow("Q buzzes: P is out") << QList<Qt::Key>{Qt::Key_Q} << 0 << false << false
-                                            << true;
+        QTest::newRow("Q buzzes: P is out")
+            << QList<Qt::Key>{Qt::Key_Q} << 0 << false << false << true;
         QTest::newRow("P answers wrong: P is out, Q may steal")
             << QList<Qt::Key>{Qt::Key_P} << 1 << false << false << true;
         QTest::newRow("Skip: both are out") << QList<Qt::Key>{} << 0 << true << true << true;
@@ -213,10 +212,9 @@ private slots:
         const QColor in_palette = control->palette().color(QPalette::Disabled, role);
         QVERIFY2(contrast(in_palette, red) >= 3.0, qPrintable(in_palette.name()));
         const QColor text = strongest_against(painted(*control), text_area, red);
-        QVERIFY2(contrast(text, red) >= 3.0,
-                 qPrintable(QStringLiteral("%1 on red: %2 : 1")
-                                .arg(text.name())
-                                .arg(contrast(text, red), 0, 'f', 2)));
+        QVERIFY2(contrast(text, red) >= 3.0, qPrintable(QStringLiteral("%1 on red: %2 : 1")
+                                                            .arg(text.name())
+                                                            .arg(contrast(text, red), 0, 'f', 2)));
     }
 
     // Boxes closed by the last right tick keep the style's grey, also one that was red before.
