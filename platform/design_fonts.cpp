@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 
 namespace corvanta {
 
@@ -37,7 +38,10 @@ public:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_CheckBoxLabelSpacing: {
-            const double dpi = logical_dpi();
+            // The dpi by which the style has grown them.
+            const double dpi = QCoreApplication::testAttribute(Qt::AA_Use96Dpi) ? design_dpi
+                               : option ? option->fontMetrics.fontDpi()
+                                        : logical_dpi();
             return dpi == design_dpi ? size : qRound(size * design_dpi / dpi);
         }
         default:

@@ -178,8 +178,8 @@ QString misfit(const QWidget& control) {
     if (!label)
         return QString();
     if (label->wordWrap()) {
-        for (const QString& word : caption.split(QRegularExpression(QStringLiteral("\\s+")),
-                                                 Qt::SkipEmptyParts)) {
+        for (const QString& word :
+             caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             if (metrics.horizontalAdvance(word) > room.width())
                 return QStringLiteral("the word \"%1\" ").arg(word) +
                        needs(metrics.horizontalAdvance(word), room.width());
@@ -211,6 +211,12 @@ class test_captions_fit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The program runs without Qt Test's assumption of 96 dpi, which keeps the style from
+        // growing its tick boxes with the font setting.
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    }
+
     void every_caption_shown_fits_its_control_data() {
         QTest::addColumn<QString>("window");
         for (const QString& name : all_cases)
@@ -244,34 +250,34 @@ private slots:
             QTest::addRow("%s: %s", window, control)
                 << QString::fromUtf8(window) << QString::fromUtf8(control) << pixels;
         };
-        row("splash", "Corvanta", 37);                     // Comic Sans MS 27.75
-        row("splash", "Brevander Software's", 21);         // 15.75
-        row("sign-in", "Welcome to Corvanta", 24);         // Arial 18
-        row("sign-in", "Exit", 10);                        // the window's 7.5
-        row("goodbye", "Hope you enjoyed playing!", 19);   // Comic Sans MS 14.25
-        row("about", "Label1", 37);                        // 27.75
-        row("glossary 17", "definition_label", 24);        // Times New Roman 18
-        row("glossary 17", "explanation_17", 16);          // 12
-        row("glossary 17", "ok_button", 11);               // the window's 8.25
-        row("level one, a number to classify", "start_label", 35);       // Arial 26.25
-        row("level one, a number to classify", "puzzle_square_0", 40);   // Arial 30
-        row("level one, a number to classify", "odd_checkbox", 16);      // Arial 12
+        row("splash", "Corvanta", 37);                                     // Comic Sans MS 27.75
+        row("splash", "Brevander Software's", 21);                         // 15.75
+        row("sign-in", "Welcome to Corvanta", 24);                         // Arial 18
+        row("sign-in", "Exit", 10);                                        // the window's 7.5
+        row("goodbye", "Hope you enjoyed playing!", 19);                   // Comic Sans MS 14.25
+        row("about", "Label1", 37);                                        // 27.75
+        row("glossary 17", "definition_label", 24);                        // Times New Roman 18
+        row("glossary 17", "explanation_17", 16);                          // 12
+        row("glossary 17", "ok_button", 11);                               // the window's 8.25
+        row("level one, a number to classify", "start_label", 35);         // Arial 26.25
+        row("level one, a number to classify", "puzzle_square_0", 40);     // Arial 30
+        row("level one, a number to classify", "odd_checkbox", 16);        // Arial 12
         row("level one, a number to classify", "definitions_textbox", 11); // the window's 8.25
-        row("level one, a number to classify", "game_level_label", 13);  // Arial 9.75
+        row("level one, a number to classify", "game_level_label", 13);    // Arial 9.75
         row("level one, a wrong box and the next problem", "start_label", 16); // Arial 12
         row("level three, a word problem", "puzzle_square_3", 40);
         row("level three, a word problem", "question_label", 16);
         row("level three, a word problem", "show_explanation_textbox_0", 13); // MS Sans Serif 9.75
-        row("level nine, a wrong typed answer", "wrong_answer_label", 24);   // 18
-        row("level nine, a wrong typed answer", "answer_textbox", 16);       // 12
-        row("Combat! on level four, Q has the turn", "q_player_label", 32);  // Arial 24
+        row("level nine, a wrong typed answer", "wrong_answer_label", 24);    // 18
+        row("level nine, a wrong typed answer", "answer_textbox", 16);        // 12
+        row("Combat! on level four, Q has the turn", "q_player_label", 32);   // Arial 24
         row("Combat! on level four, Q has the turn", "p_player_score_label", 24);
         row("Combat! on level four, Q has the turn", "advanced_well_done_label", 48); // 36
         row("Combat! on level four, Q has the turn", "solutions_label", 35);
-        row("scores of a ten-problem series", "score_summary_header", 27);   // Arial 20.25
-        row("scores of a ten-problem series", "rank_name_label_0", 15);      // 11.25
-        row("scores of a ten-problem series", "rank_permanance", 19);        // 14.25
-        row("scores of a ten-problem series", "high_scores_label", 16);      // Times 12
+        row("scores of a ten-problem series", "score_summary_header", 27); // Arial 20.25
+        row("scores of a ten-problem series", "rank_name_label_0", 15);    // 11.25
+        row("scores of a ten-problem series", "rank_permanance", 19);      // 14.25
+        row("scores of a ten-problem series", "high_scores_label", 16);    // Times 12
     }
     void design_fonts_draw_at_their_designed_pixel_size() {
         QFETCH(QString, window);
