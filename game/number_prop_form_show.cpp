@@ -55,9 +55,8 @@ void set_fore(QWidget& control, const QColor& color) {
 // since the style's grey for disabled text hardly shows on red.
 void show_red(QWidget& control, bool red_now, const QColor& normal) {
     set_back(control, red_now ? red : normal);
-    const QColor disabled_text = red_now ? white : QColor();
-    if (red_now != (disabled_fore_color(control) == white))
-        set_disabled_fore_color(control, disabled_text);
+    if ((disabled_fore_color(control) == white) != red_now)
+        set_disabled_fore_color(control, red_now ? white : QColor());
 }
 
 } // namespace

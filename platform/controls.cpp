@@ -18,6 +18,11 @@ bool paints_text_background(const QWidget& control) {
            qobject_cast<const QPlainTextEdit*>(&control);
 }
 
+// A text box draws its text in the Text role; labels, check boxes and panels in WindowText.
+QPalette::ColorRole fore_role(const QWidget& control) {
+    return paints_text_background(control) ? QPalette::Text : QPalette::WindowText;
+}
+
 } // namespace
 
 label_control::label_control(QWidget* parent) : QLabel(parent) {
@@ -76,15 +81,6 @@ void set_fore_color(QWidget& control, const QColor& color) {
     palette.setColor(QPalette::ButtonText, color);
     control.setPalette(palette);
 }
-
-namespace {
-
-// A text box draws its text in the Text role; labels, check boxes and panels in WindowText.
-QPalette::ColorRole fore_role(const QWidget& control) {
-    return paints_text_background(control) ? QPalette::Text : QPalette::WindowText;
-}
-
-} // namespace
 
 QColor fore_color(const QWidget& control) {
     return control.palette().color(fore_role(control));

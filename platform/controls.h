@@ -74,7 +74,8 @@ void set_back_color(QWidget& control, const QColor& color);
 QColor back_color(const QWidget& control);
 
 // The text colour of a disabled control, which the style otherwise draws in its own grey: that
-// grey is faint on a strong background such as red. An invalid colour gives the style's back.
+// grey is faint on a strong background such as red. An invalid colour brings the style's grey
+// back.
 void set_disabled_fore_color(QWidget& control, const QColor& color);
 QColor disabled_fore_color(const QWidget& control);
 

@@ -12,7 +12,8 @@ namespace {
 // places it, while the outer half of its border lies beyond.
 class outline_beyond_bounds : public QGraphicsEffect {
 public:
-    explicit outline_beyond_bounds(shape_control& shape) : QGraphicsEffect(&shape), shape_(shape) {}
+    // The shape takes it over and deletes it.
+    explicit outline_beyond_bounds(shape_control& shape) : shape_(shape) {}
 
     QRectF boundingRectFor(const QRectF& rect) const override {
         const int reach = shape_.outer_reach();
