@@ -34,6 +34,11 @@ shape_control::shape_control(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+shape_control::~shape_control() {
+    // The effect asks its shape for its reach while it goes, and the shape is still one here.
+    setGraphicsEffect(nullptr);
+}
+
 void shape_control::set_fill_color(const QColor& color) {
     fill_ = color;
     update();

@@ -17,6 +17,7 @@ class shape_control : public QWidget {
 
 public:
     explicit shape_control(QWidget* parent = nullptr);
+    ~shape_control() override;
 
     // A transparent fill (the default) leaves only the frame.
     void set_fill_color(const QColor& color);
