@@ -90,7 +90,7 @@ void definitions_form::form_load() {
 
     QPlainTextEdit* box = explanation[static_cast<std::size_t>(topic.number)];
     QFont font = box->font();
-    font.setPointSizeF(shown_box_points);
+    set_design_points(font, shown_box_points);
     box->setFont(font);
     box->setGeometry(shown_box);
     box->show();

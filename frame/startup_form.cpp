@@ -25,7 +25,9 @@ startup_form::startup_form(app_context& app) : form(app, window_names::startup) 
     // A splash has no frame and no place in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Corvanta"));
-    setFont(window_default_font());
+    // The font of the one control without a font of its own, the large-fonts test label: it
+    // follows the font setting, which the label measures.
+    setFont(font_setting_probe_font());
 
     image_control* client = chalk_board_client(*this, context.platform.pictures);
     client->set_picture(QStringLiteral(":/pictures/chalk_board_splash.svg"));

@@ -2,6 +2,7 @@
 // each as the session has them now. Shown after every input; what has not changed is left alone.
 #include "game/number_prop_form.h"
 
+#include "platform/design_fonts.h"
 #include "platform/design_table.h"
 #include "platform/picture_cache.h"
 #include "platform/pointers.h"
@@ -24,6 +25,8 @@ const QColor white(design_colors::white);
 const QColor yellow(design_colors::yellow);
 const QColor black(design_colors::black);
 const QColor locked_out_grey(224, 224, 224);
+// A locked-out player's text: dark grey on the grey, out of play yet easy to read.
+const QColor locked_out_text(96, 96, 96);
 
 constexpr double start_design_points = 26.25;
 constexpr double start_small_points = 12;
@@ -41,6 +44,19 @@ void show_caption(label_control& label, const caption_view& view) {
 void set_back(QWidget& control, const QColor& color) {
     if (back_color(control) != color)
         set_back_color(control, color);
+}
+
+void set_fore(QWidget& control, const QColor& color) {
+    if (fore_color(control) != color)
+        set_fore_color(control, color);
+}
+
+// A wrong property box and a wrong typed answer turn red and disabled; their text turns white,
+// since the style's grey for disabled text hardly shows on red.
+void show_red(QWidget& control, bool red_now, const QColor& normal) {
+    set_back(control, red_now ? red : normal);
+    if ((disabled_fore_color(control) == white) != red_now)
+        set_disabled_fore_color(control, red_now ? white : QColor());
 }
 
 } // namespace
@@ -66,12 +82,10 @@ void number_prop_form::show_game() {
 
 void number_prop_form::show_start_button(const game_view& view) {
     set_caption(*start_label, view.start_caption);
-    const double points = view.start_small_font ? start_small_points : start_design_points;
-    if (start_label->font().pointSizeF() != points) {
-        QFont font = start_label->font();
-        font.setPointSizeF(points);
+    QFont font = start_label->font();
+    set_design_points(font, view.start_small_font ? start_small_points : start_design_points);
+    if (font != start_label->font())
         start_label->setFont(font);
-    }
     for (QWidget* part :
          std::initializer_list<QWidget*>{start_label, start_image, start_background_panel})
         part->setVisible(view.start_shown);
@@ -146,7 +160,7 @@ void number_prop_form::show_property_boxes(const game_view& view) {
             const QSignalBlocker quiet(control);
             control->setChecked(shown.ticked);
         }
-        set_back(*control, shown.red ? red : cyan);
+        show_red(*control, shown.red, cyan);
         control->setEnabled(shown.enabled);
         if (has_hand_pointer(*control) != shown.available)
             control->setCursor(shown.available ? hand : no_drop_pointer());
@@ -158,7 +172,7 @@ void number_prop_form::show_typed_answer(const game_view& view) {
     type_in_answer_label_2->setVisible(view.type_in_labels_shown);
     if (answer_textbox->text() != view.answer_text)
         answer_textbox->setText(view.answer_text);
-    set_back(*answer_textbox, view.answer_box_red ? red : white);
+    show_red(*answer_textbox, view.answer_box_red, white);
     answer_textbox->setEnabled(view.answer_box_enabled);
     answer_textbox->setVisible(view.answer_box_shown);
     for (QPushButton* button : {OK_command, erase_command}) {
@@ -193,8 +207,10 @@ void number_prop_form::show_combat(const game_view& view) {
         name.setVisible(player.shown);
         score.setVisible(player.shown);
         set_caption(score, player.score_caption);
-        for (label_control* label : {&name, &score})
+        for (label_control* label : {&name, &score}) {
             set_back(*label, player.locked_out ? locked_out_grey : black);
+            set_fore(*label, player.locked_out ? locked_out_text : yellow);
+        }
         invitation.setVisible(player.invitation_shown);
         border.setVisible(player.border_shown);
     };

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -15,6 +16,11 @@ mouse_args args_of(const QMouseEvent& event) {
 bool paints_text_background(const QWidget& control) {
     return qobject_cast<const QLineEdit*>(&control) ||
            qobject_cast<const QPlainTextEdit*>(&control);
+}
+
+// A text box draws its text in the Text role; labels, check boxes and panels in WindowText.
+QPalette::ColorRole fore_role(const QWidget& control) {
+    return paints_text_background(control) ? QPalette::Text : QPalette::WindowText;
 }
 
 } // namespace
@@ -83,8 +89,20 @@ void set_fore_color(QWidget& control, const QColor& color) {
 }
 
 QColor fore_color(const QWidget& control) {
-    return control.palette().color(paints_text_background(control) ? QPalette::Text
-                                                                   : QPalette::WindowText);
+    return control.palette().color(fore_role(control));
+}
+
+void set_disabled_fore_color(QWidget& control, const QColor& color) {
+    const QPalette::ColorRole role = fore_role(control);
+    QPalette palette = control.palette();
+    palette.setColor(
+        QPalette::Disabled, role,
+        color.isValid() ? color : QApplication::palette(&control).color(QPalette::Disabled, role));
+    control.setPalette(palette);
+}
+
+QColor disabled_fore_color(const QWidget& control) {
+    return control.palette().color(QPalette::Disabled, fore_role(control));
 }
 
 namespace {

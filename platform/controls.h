@@ -80,6 +80,12 @@ QColor fore_color(const QWidget& control);
 void set_back_color(QWidget& control, const QColor& color);
 QColor back_color(const QWidget& control);
 
+// The text colour of a disabled control, which the style otherwise draws in its own grey: that
+// grey is faint on a strong background such as red. An invalid colour brings the style's grey
+// back.
+void set_disabled_fore_color(QWidget& control, const QColor& color);
+QColor disabled_fore_color(const QWidget& control);
+
 // A label's background is drawn only while it is opaque.
 void set_back_opaque(QWidget& control, bool opaque);
 bool is_back_opaque(const QWidget& control);

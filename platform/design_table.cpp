@@ -53,6 +53,7 @@ QWidget* make_control(const control_design& design, QWidget* parent, picture_cac
         auto* box = new QCheckBox(parent);
         // The box stands to the right of its caption.
         box->setLayoutDirection(Qt::RightToLeft);
+        box->setStyle(design_check_box_style());
         return box;
     }
     case control_kind::text_box:
@@ -126,7 +127,8 @@ void apply_design(QWidget& control, const control_design& design) {
         if (design.back != no_color)
             shape->set_fill_color(color_of(design.back));
         shape->set_border(design.fore == no_color ? QColor(Qt::transparent) : color_of(design.fore),
-                          design.border_width);
+                          design.border_width,
+                          design.border_centred ? border_place::centred : border_place::inside);
     }
 
     // A label that sizes itself takes its size from its caption.

@@ -84,6 +84,9 @@ struct control_design {
     bool auto_size = false; // a label sized to its caption
     bool read_only = false;
     int border_width = 0; // shapes: 0 draws no border; lines: the pen width in pixels
+    // Shapes: the border centred on the edge of the bounds, half outside, as a thick outline is
+    // drawn; otherwise all of it lies inside them.
+    bool border_centred = false;
     design_pointer mouse = design_pointer::normal;
     bool visible = false;
     bool enabled = true;

@@ -22,28 +22,54 @@ class test_shape_and_line : public QObject {
     Q_OBJECT
 
 private slots:
-    void frames_lie_inside_the_bounds_data() {
+    // A frame of bounds 20..67 each way; `reach` is how far it goes beyond them.
+    void where_a_frame_lies_data() {
         QTest::addColumn<int>("border_width");
-        QTest::newRow("the hover frame, 3 wide") << 3;
-        QTest::newRow("a player's border, 10 wide") << 10;
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<int>("reach");
+        QTest::newRow("the hover frame, 3 wide, inside") << 3 << false << 0;
+        QTest::newRow("a player's border, 10 wide, centred on the edge") << 10 << true << 5;
+        QTest::newRow("an odd width centred: the odd pixel inside") << 3 << true << 1;
+        QTest::newRow("a 10-wide frame inside") << 10 << false << 0;
     }
-    void frames_lie_inside_the_bounds() {
+    void where_a_frame_lies() {
         QFETCH(int, border_width);
+        QFETCH(bool, centred);
+        QFETCH(int, reach);
         QWidget parent;
         parent.resize(100, 100);
         shape_control frame(&parent);
         frame.setGeometry(20, 20, 48, 48);
-        frame.set_border(Qt::yellow, border_width);
+        frame.set_border(Qt::yellow, border_width,
+                         centred ? border_place::centred : border_place::inside);
+        // The code places the designed rectangle, wherever the border lies.
+        QCOMPARE(frame.geometry(), QRect(20, 20, 48, 48));
         const QImage image = render(parent);
         const QRgb yellow = QColor(Qt::yellow).rgb();
-        QCOMPARE(image.pixel(20, 20), yellow);
-        QCOMPARE(image.pixel(67, 44), yellow);
-        QCOMPARE(image.pixel(20 + border_width - 1, 44), yellow);
-        QCOMPARE(image.pixel(20 + border_width, 44), qRgb(0, 0, 0));
-        QCOMPARE(image.pixel(67 - border_width, 44), qRgb(0, 0, 0));
-        QCOMPARE(image.pixel(19, 44), qRgb(0, 0, 0));
-        QCOMPARE(image.pixel(68, 44), qRgb(0, 0, 0));
-        QCOMPARE(image.pixel(44, 44), qRgb(0, 0, 0));
+        const QRgb black = qRgb(0, 0, 0);
+        const int outer_left = 20 - reach;
+        const int outer_right = 67 + reach;
+        for (int y : {44, 20 - reach, 67 + reach}) {
+            QCOMPARE(image.pixel(outer_left - 1, y), black);
+            QCOMPARE(image.pixel(outer_left, y), yellow);
+            QCOMPARE(image.pixel(outer_right, y), yellow);
+            QCOMPARE(image.pixel(outer_right + 1, y), black);
+        }
+        QCOMPARE(image.pixel(outer_left + border_width - 1, 44), yellow);
+        QCOMPARE(image.pixel(outer_left + border_width, 44), black);
+        QCOMPARE(image.pixel(outer_right - border_width + 1, 44), yellow);
+        QCOMPARE(image.pixel(outer_right - border_width, 44), black);
+        QCOMPARE(image.pixel(44, 20 - reach - 1), black);
+        QCOMPARE(image.pixel(44, 20 - reach + border_width - 1), yellow);
+        QCOMPARE(image.pixel(44, 20 - reach + border_width), black);
+        QCOMPARE(image.pixel(44, 68 + reach), black);
+        QCOMPARE(image.pixel(44, 44), black);
+
+        // Hidden, it leaves nothing behind, its outer half included.
+        frame.hide();
+        const QImage hidden = render(parent);
+        QCOMPARE(hidden.pixel(outer_left, 44), black);
+        QCOMPARE(hidden.pixel(44, 20), black);
     }
 
     void a_filled_shape_without_border() {
