@@ -2,14 +2,18 @@
 
 #include "core/files/regular_file.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace corvanta {
 
@@ -29,6 +33,44 @@ std::unique_ptr<QSoundEffect> built_in_effect(const QString& source) {
     auto effect = std::make_unique<QSoundEffect>();
     effect->setSource(QUrl(source));
     return effect;
+}
+
+// What Qt says while it looks for the sound device: held back until the answer is known.
+struct held_message {
+    QtMsgType type;
+    const char* category; // a logging category's name lasts as long as the program
+    QString text;
+};
+// Other threads of Qt's may speak meanwhile.
+std::mutex held_messages_lock;
+std::vector<held_message> held_messages;
+QtMessageHandler passed_on_to = nullptr;
+
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> hold(held_messages_lock);
+    held_messages.push_back({type, context.category, text});
+}
+
+// Whether the machine has a sound device. Without a sound server, Qt says it could not connect
+// to one: our own line, in its place, says what that means for the player. With a device
+// found, whatever Qt said goes on as usual.
+bool sound_device_found() {
+    passed_on_to = qInstallMessageHandler(hold_message);
+    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+    qInstallMessageHandler(passed_on_to);
+    std::vector<held_message> said;
+    {
+        const std::lock_guard<std::mutex> hold(held_messages_lock);
+        said.swap(held_messages);
+    }
+    if (!found) {
+        qWarning("%s", qUtf8Printable(no_sound_device_line));
+        return false;
+    }
+    for (const held_message& message : said)
+        passed_on_to(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
+                     message.text);
+    return true;
 }
 
 } // namespace
@@ -86,9 +128,14 @@ bool is_playable_wave_file(const QString& path) {
     return false;
 }
 
-qt_sound_service::qt_sound_service(const game_folder& folder, const QStringList& cue_files)
-    : folder_(folder), default_sound_(built_in_effect(default_sound_source)),
-      beep_(built_in_effect(beep_source)) {
+qt_sound_service::qt_sound_service(const game_folder& folder, const QStringList& cue_files,
+                                   sound_output output)
+    : folder_(folder) {
+    // Each effect made without a device would have Qt complain about it again.
+    if (output == sound_output::look_for_one && !sound_device_found())
+        return;
+    default_sound_ = built_in_effect(default_sound_source);
+    beep_ = built_in_effect(beep_source);
     if (cue_files.isEmpty())
         return;
     QTimer::singleShot(0, &lifetime_, [this, cue_files] {
@@ -111,6 +158,8 @@ qt_sound_service::~qt_sound_service() {
 }
 
 void qt_sound_service::play(const QString& wave_file_name) {
+    if (!has_output())
+        return;
     const QString path = folder_.file_path(wave_file_name);
     // Looked for at every cue: a file taken away since it was loaded no longer plays.
     QSoundEffect* effect = QFileInfo(path).isFile() ? file_effect(path) : nullptr;
@@ -120,6 +169,8 @@ void qt_sound_service::play(const QString& wave_file_name) {
 }
 
 void qt_sound_service::beep() {
+    if (!has_output())
+        return;
     beep_->stop();
     beep_->play();
 }

@@ -1,5 +1,6 @@
 // Real playback of the cues through Qt Multimedia: one channel for the cues, where a new cue
-// stops the one sounding, and one for the beep, which sounds beside them.
+// stops the one sounding, and one for the beep, which sounds beside them. On a machine with no
+// sound device the cues are silent, and one line says so.
 #pragma once
 
 #include "core/files/game_folder.h"
@@ -25,11 +26,27 @@ constexpr int max_wave_chunks = 64;
 constexpr qint64 max_wave_file_bytes = 32 * 1024 * 1024;
 bool is_playable_wave_file(const QString& path);
 
+// What a machine without a sound device is told, once a run.
+inline const QString no_sound_device_line = QStringLiteral(
+    "No sound device was found, so Corvanta plays without sound. To hear it, connect "
+    "speakers or headphones and start Corvanta again.");
+
+// Whether the service looks for a sound device or plays as though it had one.
+enum class sound_output {
+    // Qt's default audio output, looked for once, when the service is made.
+    look_for_one,
+    // For checking how cues are loaded and chosen on a machine without audio.
+    assume_one,
+};
+
 class qt_sound_service final : public sound_service {
 public:
     // Plays the wave files of `folder`, which must outlive the service. The `cue_files` of the
-    // folder are checked and loaded once, when the event loop first runs.
-    explicit qt_sound_service(const game_folder& folder, const QStringList& cue_files = {});
+    // folder are checked and loaded once, when the event loop first runs. Without a sound device
+    // nothing is loaded and every cue returns at once; a device connected later is used from
+    // the next start of the program.
+    explicit qt_sound_service(const game_folder& folder, const QStringList& cue_files = {},
+                              sound_output output = sound_output::look_for_one);
     ~qt_sound_service() override;
     qt_sound_service(const qt_sound_service&) = delete;
     qt_sound_service& operator=(const qt_sound_service&) = delete;
@@ -37,8 +54,11 @@ public:
     void play(const QString& wave_file_name) override;
     void beep() override;
 
+    // Whether the cues sound: false when no sound device was found.
+    bool has_output() const { return default_sound_ != nullptr; }
     // What the service holds, for whoever needs to look: the effect the last cue started (a
-    // file's own or the default sound), the built-in effects, and how many files are loaded.
+    // file's own or the default sound), the built-in effects, and how many files are loaded;
+    // without a sound device, none.
     const QSoundEffect* cue_effect() const { return cue_; }
     const QSoundEffect* default_effect() const { return default_sound_.get(); }
     const QSoundEffect* beep_effect() const { return beep_.get(); }

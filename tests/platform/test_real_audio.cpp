@@ -1,6 +1,7 @@
 // The cues really sound: a private PulseAudio server with a null sink stands in for the
 // speakers, a recording of its monitor shows what the program played, and how long it was heard
 // shows that a new cue cuts the one before while the beep does not.
+#include "fakes/message_capture.h"
 #include "platform/qt_sound.h"
 
 #include <QDeadlineTimer>
@@ -139,6 +140,16 @@ private slots:
     }
 
     void cleanupTestCase() { stop_process(server_); }
+
+    // The counterpart of a machine without sound: with a device, nothing is said about it.
+    void a_sound_device_is_found() {
+        const message_capture capture;
+        const game_folder folder(home_.path());
+        const qt_sound_service sound(folder);
+        QVERIFY(sound.has_output());
+        QVERIFY2(!capture.messages().contains(no_sound_device_line),
+                 qPrintable(capture.messages().join('\n')));
+    }
 
     void cues_are_heard_data() {
         QTest::addColumn<QStringList>("steps"); // wave files to play, or "beep"
