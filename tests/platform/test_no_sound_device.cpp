@@ -3,11 +3,10 @@
 // cue. Qt looks for the device once a process, so this is a program of its own.
 #include "fakes/game_files.h"
 #include "fakes/message_capture.h"
+#include "fakes/no_sound_server.h"
 #include "platform/qt_sound.h"
 #include "platform/shared_module.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvanta;
@@ -23,15 +22,9 @@ constexpr int loading_ms = 1500;
 class test_no_sound_device : public QObject {
     Q_OBJECT
 
-    QTemporaryDir no_server_;
+    const no_sound_server no_server_;
 
 private slots:
-    void initTestCase() {
-        // Whatever sound server the machine may run, this test sees none.
-        qputenv("PULSE_SERVER",
-                QByteArray("unix:") + QFile::encodeName(no_server_.filePath("no-server")));
-    }
-
     void a_game_without_a_sound_device_says_so_once() {
         temporary_game_folder folder;
         for (const QString& name : shared_module::cue_wave_files())

@@ -3,12 +3,12 @@
 // at a time, the beep beside it, and every file loaded once. The sound server is pointed at
 // nothing, so the tests are silent.
 #include "fakes/game_files.h"
+#include "fakes/no_sound_server.h"
 #include "platform/qt_sound.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -88,12 +88,10 @@ bool plays_file(const qt_sound_service& sound, const QString& path) {
 class test_qt_sound : public QObject {
     Q_OBJECT
 
-    QTemporaryDir no_server_;
+    const no_sound_server no_server_;
 
 private slots:
     void initTestCase() {
-        qputenv("PULSE_SERVER",
-                QByteArray("unix:") + QFile::encodeName(no_server_.filePath("no-server")));
         QVERIFY2(QDir(source_folder()).exists(), "CORVANTA_SOURCE_DIR must name the sources");
     }
 

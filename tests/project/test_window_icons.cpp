@@ -1,7 +1,6 @@
 // Every window shows the same icon at every load for the whole run. The window system draws an
 // icon at several sizes into Qt's pixmap cache under that icon's own key, so a new icon at each
 // load would leave a set of dead pixmaps behind every game, and a long session would grow.
-#include "core/files/problem_bank.h"
 #include "frame/form.h"
 #include "harness/test_app.h"
 
@@ -24,10 +23,7 @@ private slots:
     void a_window_loaded_again_has_the_same_icon() {
         QFETCH(QString, window);
         test_app app;
-        register_all_windows(app);
-        set_start_values(app.state);
-        app.state.player_first_name = QStringLiteral("Ada");
-        app.files.write(QString::fromLatin1(problem_bank::default_name), bank_of(1020));
+        ready_every_window(app);
 
         QList<qint64> icons;
         for (int load = 0; load < 3; ++load) {
