@@ -13,13 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
     QApplication::setApplicationVersion(corvanta::program_version());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
     // Windows come and go as the player moves on; only the goodbye window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -30,6 +28,9 @@ int main(int argc, char* argv[]) {
     corvanta::system_clock clock;
     corvanta::standard_random random;
     corvanta::picture_cache pictures;
+    // The icon of the windows that set none, message boxes among them: the same icon as the
+    // windows that set this picture.
+    QApplication::setWindowIcon(pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
     corvanta::qt_printer printer;
     corvanta::platform_services platform{sound, messages, clock, random, pictures, printer};
     corvanta::shared_module module(sound);

@@ -34,7 +34,7 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("  Corvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    setWindowIcon(context.platform.pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
     setFont(window_default_font());
 
     auto* client = new QWidget(this);

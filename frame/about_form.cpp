@@ -24,7 +24,7 @@ about_form::about_form(app_context& app) : form(app, window_names::about) {
     // No border and no title bar, and no place in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral(" About Corvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    setWindowIcon(context.platform.pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
     setFont(window_default_font());
 
     // Given its picture by the Load.

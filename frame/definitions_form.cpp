@@ -38,7 +38,7 @@ definitions_form::definitions_form(app_context& app) : form(app, window_names::g
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(glossary_menu_caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    setWindowIcon(context.platform.pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -77,7 +77,7 @@ name_form::name_form(app_context& app) : form(app, window_names::sign_in, on_clo
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Corvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    setWindowIcon(context.platform.pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
     setFont(window_default_font());
 
     auto* client = new QWidget(this);

@@ -3,6 +3,7 @@
 #include "frame/form.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QThread>
 #include <QTimer>
 
@@ -97,6 +98,10 @@ void window_registry::delete_closed_windows() {
     const QList<QPointer<form>> windows = std::exchange(closed_, {});
     for (const QPointer<form>& window : windows)
         delete window.data();
+    // The style keeps what it drew of a window's buttons in Qt's pixmap cache under keys of
+    // that window's own palettes, which no later window has: dropped with the window, they do
+    // not pile up over a long session. The windows still open draw theirs again once.
+    QPixmapCache::clear();
 }
 
 void window_registry::open_game_screen(form* caller) {

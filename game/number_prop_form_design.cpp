@@ -50,7 +50,7 @@ QString explanation_file(int index) {
 
 void number_prop_form::build_design() {
     setWindowTitle(QStringLiteral("Corvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.svg")));
+    setWindowIcon(context.platform.pictures.icon(QStringLiteral(":/pictures/window_icon.svg")));
     // A minimize button and no maximize button; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

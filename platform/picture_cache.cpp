@@ -1,6 +1,5 @@
 #include "platform/picture_cache.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -29,6 +28,13 @@ void picture_cache::draw(QPainter& painter, const QString& picture, const QRectF
 
 bool picture_cache::is_valid(const QString& picture) {
     return renderer(picture).isValid();
+}
+
+const QIcon& picture_cache::icon(const QString& picture) {
+    const auto found = icons_.find(picture);
+    if (found != icons_.end())
+        return found->second;
+    return icons_.emplace(picture, QIcon(picture)).first->second;
 }
 
 const QCursor& picture_cache::hand_pointer() {

@@ -4,12 +4,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace corvanta {
 
@@ -25,10 +28,46 @@ quint32 le32(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-std::unique_ptr<QSoundEffect> built_in_effect(const QString& source) {
-    auto effect = std::make_unique<QSoundEffect>();
+std::unique_ptr<QSoundEffect> built_in_effect(const QString& source, const QAudioDevice& device) {
+    auto effect = std::make_unique<QSoundEffect>(device);
     effect->setSource(QUrl(source));
     return effect;
+}
+
+// What Qt says while it looks for the sound device: held back until the answer is known.
+struct held_message {
+    QtMsgType type;
+    const char* category; // a logging category's name lasts as long as the program
+    QString text;
+};
+// Other threads of Qt's may speak meanwhile.
+std::mutex held_messages_lock;
+std::vector<held_message> held_messages;
+QtMessageHandler passed_on_to = nullptr;
+
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> hold(held_messages_lock);
+    held_messages.push_back({type, context.category, text});
+}
+
+// The machine's default sound output; a null device without one. Without a sound server, Qt
+// says it could not connect to one: the service's own line, in its place, says what that means
+// for the player. With a device found, whatever Qt said goes on as usual.
+QAudioDevice default_output_quietly() {
+    passed_on_to = qInstallMessageHandler(hold_message);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(passed_on_to);
+    std::vector<held_message> said;
+    {
+        const std::lock_guard<std::mutex> hold(held_messages_lock);
+        said.swap(held_messages);
+    }
+    if (!device.isNull()) {
+        for (const held_message& message : said)
+            passed_on_to(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
+                         message.text);
+    }
+    return device;
 }
 
 } // namespace
@@ -86,12 +125,23 @@ bool is_playable_wave_file(const QString& path) {
     return false;
 }
 
-qt_sound_service::qt_sound_service(const game_folder& folder, const QStringList& cue_files)
-    : folder_(folder), default_sound_(built_in_effect(default_sound_source)),
-      beep_(built_in_effect(beep_source)) {
+qt_sound_service::qt_sound_service(const game_folder& folder, const QStringList& cue_files,
+                                   sound_output output)
+    : folder_(folder), output_(output) {
+    if (output == sound_output::follow_default) {
+        device_ = default_output_quietly();
+        // Each effect made without a device would have Qt complain about it again.
+        if (device_.isNull()) {
+            tell_no_device();
+            return;
+        }
+    }
+    make_effects(device_);
     if (cue_files.isEmpty())
         return;
     QTimer::singleShot(0, &lifetime_, [this, cue_files] {
+        if (!has_output())
+            return;
         for (const QString& name : cue_files) {
             const QString path = folder_.file_path(name);
             if (QFileInfo(path).isFile())
@@ -106,11 +156,49 @@ int qt_sound_service::loaded_file_count() const {
 }
 
 qt_sound_service::~qt_sound_service() {
+    drop_effects();
+}
+
+// An effect keeps the output it was made for, and in Qt 6.4 a cue started on an output that has
+// gone waits for it for ever: the effects go with their output, and new ones are made for the
+// output that takes its place.
+void qt_sound_service::follow_default_output() {
+    if (output_ != sound_output::follow_default)
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.id() == device_.id())
+        return;
+    drop_effects();
+    device_ = device;
+    if (device_.isNull())
+        tell_no_device();
+    else
+        make_effects(device_);
+}
+
+void qt_sound_service::make_effects(const QAudioDevice& device) {
+    default_sound_ = built_in_effect(default_sound_source, device);
+    beep_ = built_in_effect(beep_source, device);
+}
+
+void qt_sound_service::drop_effects() {
     cue_ = nullptr;
     files_.clear();
+    default_sound_.reset();
+    beep_.reset();
+}
+
+void qt_sound_service::tell_no_device() {
+    if (told_no_device_)
+        return;
+    told_no_device_ = true;
+    qWarning("%s", qUtf8Printable(no_sound_device_line));
 }
 
 void qt_sound_service::play(const QString& wave_file_name) {
+    follow_default_output();
+    if (!has_output())
+        return;
     const QString path = folder_.file_path(wave_file_name);
     // Looked for at every cue: a file taken away since it was loaded no longer plays.
     QSoundEffect* effect = QFileInfo(path).isFile() ? file_effect(path) : nullptr;
@@ -120,6 +208,9 @@ void qt_sound_service::play(const QString& wave_file_name) {
 }
 
 void qt_sound_service::beep() {
+    follow_default_output();
+    if (!has_output())
+        return;
     beep_->stop();
     beep_->play();
 }
@@ -132,7 +223,7 @@ QSoundEffect* qt_sound_service::file_effect(const QString& path) {
         return nullptr;
     }
 
-    auto effect = std::make_unique<QSoundEffect>();
+    auto effect = std::make_unique<QSoundEffect>(device_);
     QSoundEffect* loaded = effect.get();
     // Loading happens in the background; should Qt still refuse the file, the cue waiting for it
     // gets the default sound.

@@ -66,7 +66,8 @@ void add_shadowed(design_table& table, control_design label, const char* shadow_
 
 void show_scores_form::build_design() {
     setWindowTitle(QStringLiteral("Corvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/scores_window_icon.svg")));
+    setWindowIcon(
+        context.platform.pictures.icon(QStringLiteral(":/pictures/scores_window_icon.svg")));
     // A minimize button and no maximize button; the size is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

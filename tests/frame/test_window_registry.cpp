@@ -5,6 +5,8 @@
 #include "harness/test_app.h"
 
 #include <QEventLoop>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,19 @@ private slots:
         fixture.app.registry.open_scores_screen();
         QVERIFY(alive_during_the_load);
         QTRY_VERIFY(old.isNull());
+    }
+
+    // The style keeps what it drew of a window in Qt's pixmap cache under keys that no later
+    // window has; kept after the window, they would pile up game after game.
+    void a_deleted_window_leaves_nothing_in_the_pixmap_cache() {
+        registry_fixture fixture;
+        QPointer<form> old = fixture.app.registry.show(window_names::game);
+        const QPixmapCache::Key drawn = QPixmapCache::insert(QPixmap(150, 24));
+        fixture.app.registry.open_scores_screen();
+        QPixmap found;
+        QVERIFY(QPixmapCache::find(drawn, &found));
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(!QPixmapCache::find(drawn, &found));
     }
 
     void a_refused_close_keeps_the_window() {

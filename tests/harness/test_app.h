@@ -37,4 +37,8 @@ public:
 // Registers every window of the program with the registry of `app`.
 void register_all_windows(test_app& app);
 
+// Every window registered, the start values set, Ada signed in and a problem bank in the game
+// folder: any window of the program loads as it does in play.
+void ready_every_window(test_app& app);
+
 } // namespace corvanta

@@ -1,13 +1,14 @@
-// The real sound service on a machine without audio: which sound each cue gets (its file, or the
-// default sound for a file that cannot be played), one cue at a time, the beep beside it, and
-// every file loaded once. The sound server is pointed at nothing, so the tests are silent.
+// The real sound service on a machine without audio, playing as though it had a device: which
+// sound each cue gets (its file, or the default sound for a file that cannot be played), one cue
+// at a time, the beep beside it, and every file loaded once. The sound server is pointed at
+// nothing, so the tests are silent.
 #include "fakes/game_files.h"
+#include "fakes/no_sound_server.h"
 #include "platform/qt_sound.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -87,18 +88,16 @@ bool plays_file(const qt_sound_service& sound, const QString& path) {
 class test_qt_sound : public QObject {
     Q_OBJECT
 
-    QTemporaryDir no_server_;
+    const no_sound_server no_server_;
 
 private slots:
     void initTestCase() {
-        qputenv("PULSE_SERVER",
-                QByteArray("unix:") + QFile::encodeName(no_server_.filePath("no-server")));
         QVERIFY2(QDir(source_folder()).exists(), "CORVANTA_SOURCE_DIR must name the sources");
     }
 
     void the_built_in_sounds_load() {
         temporary_game_folder folder;
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
         QTRY_COMPARE_WITH_TIMEOUT(sound.default_effect()->status(), QSoundEffect::Ready,
                                   load_timeout_ms);
         QTRY_COMPARE_WITH_TIMEOUT(sound.beep_effect()->status(), QSoundEffect::Ready,
@@ -116,7 +115,7 @@ private slots:
         QFETCH(QString, name);
         temporary_game_folder folder;
         copy_sound(folder, name);
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
         sound.play(name);
         QVERIFY(plays_file(sound, folder.file_path(name)));
         QTRY_COMPARE_WITH_TIMEOUT(sound.cue_effect()->status(), QSoundEffect::Ready,
@@ -199,7 +198,7 @@ private slots:
         }
 
         QCOMPARE(is_playable_wave_file(folder.file_path(name)), playable);
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
         sound.play(name);
         QVERIFY(sound.cue_effect() != nullptr);
         QVERIFY(sound.cue_effect()->isPlaying());
@@ -217,7 +216,7 @@ private slots:
         temporary_game_folder folder;
         copy_sound(folder, "pop.wav");
         copy_sound(folder, "Musica.wav");
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
 
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
@@ -248,7 +247,7 @@ private slots:
         temporary_game_folder folder;
         copy_sound(folder, "m_error.wav");
         copy_sound(folder, "pop.wav");
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
 
         // A wrong property box: the error cue, then the beep; both are heard.
         sound.play("m_error.wav");
@@ -267,7 +266,7 @@ private slots:
     void a_file_taken_away_plays_the_default_sound() {
         temporary_game_folder folder;
         copy_sound(folder, "pop.wav");
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
         sound.play("pop.wav");
         const QSoundEffect* pop = sound.cue_effect();
         QVERIFY(plays_file(sound, folder.file_path("pop.wav")));
@@ -286,7 +285,7 @@ private slots:
     void a_file_that_fails_is_checked_once() {
         temporary_game_folder folder;
         QVERIFY(folder.write("pop.wav", mono16().left(44)));
-        qt_sound_service sound(folder.folder());
+        qt_sound_service sound(folder.folder(), {}, sound_output::assume_one);
         for (int cue = 0; cue < 3; ++cue) {
             sound.play("pop.wav");
             QCOMPARE(sound.cue_effect(), sound.default_effect());
@@ -300,7 +299,8 @@ private slots:
         temporary_game_folder folder;
         copy_sound(folder, "pop.wav");
         QVERIFY(folder.write("Musica.wav", mono16().left(44)));
-        qt_sound_service sound(folder.folder(), {"pop.wav", "Musica.wav", "cheer.wav"});
+        qt_sound_service sound(folder.folder(), {"pop.wav", "Musica.wav", "cheer.wav"},
+                               sound_output::assume_one);
         QCOMPARE(sound.checked_file_count(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(sound.checked_file_count(), 2);
@@ -317,8 +317,8 @@ private slots:
         temporary_game_folder game;
         copy_sound(game, "pop.wav");
         temporary_game_folder empty;
-        qt_sound_service sound(game.folder());
-        qt_sound_service elsewhere(empty.folder());
+        qt_sound_service sound(game.folder(), {}, sound_output::assume_one);
+        qt_sound_service elsewhere(empty.folder(), {}, sound_output::assume_one);
         sound.play("pop.wav");
         elsewhere.play("pop.wav");
         QVERIFY(plays_file(sound, game.file_path("pop.wav")));

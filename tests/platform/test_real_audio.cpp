@@ -1,12 +1,16 @@
 // The cues really sound: a private PulseAudio server with a null sink stands in for the
 // speakers, a recording of its monitor shows what the program played, and how long it was heard
-// shows that a new cue cuts the one before while the beep does not.
+// shows that a new cue cuts the one before while the beep does not. Sinks that come and go stand
+// for devices unplugged and plugged in: the cues go on on the device left, or on the one found.
+#include "fakes/message_capture.h"
 #include "platform/qt_sound.h"
 
+#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/prctl.h>
 
 using namespace corvanta;
@@ -63,6 +68,40 @@ double sox_figure(const QString& stat_output, const QString& label) {
                                   QStringLiteral(":\\s*(-?[0-9.]+)"));
     const QRegularExpressionMatch match = line.match(stat_output);
     return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
+// A second sink, standing for a device that comes and goes beside the first.
+const QString spare_sink = QStringLiteral("corvanta_spare");
+
+bool pactl(const QStringList& arguments) {
+    return run(QStringLiteral("pactl"), arguments).ok;
+}
+
+bool sink_exists(const QString& name) {
+    const run_result sinks = run(QStringLiteral("pactl"), {"list", "short", "sinks"});
+    return sinks.ok && sinks.output.split('\n')
+                               .filter(QRegularExpression(QStringLiteral("^\\d+\\s+") +
+                                                          QRegularExpression::escape(name) +
+                                                          QStringLiteral("\\s")))
+                               .size() == 1;
+}
+
+bool add_sink(const QString& name) {
+    return pactl({"load-module", "module-null-sink", "sink_name=" + name});
+}
+
+// Unloads the module that made the sink, as unplugging takes a device away.
+bool remove_sink(const QString& name) {
+    const run_result modules = run(QStringLiteral("pactl"), {"list", "short", "modules"});
+    const QRegularExpression line(QStringLiteral("^(\\d+)\\s+module-null-sink\\s+sink_name=") +
+                                      QRegularExpression::escape(name) + QStringLiteral("(\\s|$)"),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(modules.output);
+    return modules.ok && match.hasMatch() && pactl({"unload-module", match.captured(1)});
+}
+
+QByteArray qt_default_output() {
+    return QMediaDevices::defaultAudioOutput().id();
 }
 
 } // namespace
@@ -140,20 +179,47 @@ private slots:
 
     void cleanupTestCase() { stop_process(server_); }
 
+    // Whatever a test did to the devices, the next one starts with the test sink alone, and
+    // Qt's default output is that sink.
+    void cleanup() {
+        if (!sink_exists(sink))
+            QVERIFY(add_sink(sink));
+        QVERIFY(pactl({"set-default-sink", sink}));
+        if (sink_exists(spare_sink))
+            QVERIFY(remove_sink(spare_sink));
+        QTRY_COMPARE_WITH_TIMEOUT(qt_default_output(), sink.toUtf8(), 10000);
+    }
+
+    // The counterpart of a machine without sound: with a device, nothing is said about it.
+    void a_sound_device_is_found() {
+        const message_capture capture;
+        const game_folder folder(home_.path());
+        const qt_sound_service sound(folder);
+        QVERIFY(sound.has_output());
+        QVERIFY2(!capture.messages().contains(no_sound_device_line),
+                 qPrintable(capture.messages().join('\n')));
+    }
+
     void cues_are_heard_data() {
+        QTest::addColumn<QString>("device");    // "kept", "unplugged" or "found later"
         QTest::addColumn<QStringList>("steps"); // wave files to play, or "beep"
         QTest::addColumn<double>("shortest");   // seconds from the first sound to the last
         QTest::addColumn<double>("longest");
-        QTest::newRow("the pop cue") << QStringList{"pop.wav"} << 0.03 << 0.5;
-        QTest::newRow("the click cue") << QStringList{"Musica.wav"} << 0.15 << 0.8;
+        QTest::newRow("the pop cue") << "kept" << QStringList{"pop.wav"} << 0.03 << 0.5;
+        QTest::newRow("the click cue") << "kept" << QStringList{"Musica.wav"} << 0.15 << 0.8;
         QTest::newRow("a missing file plays the default sound")
-            << QStringList{"tada.wav"} << 0.3 << 1.0;
+            << "kept" << QStringList{"tada.wav"} << 0.3 << 1.0;
         QTest::newRow("a second cue cuts the cheer short")
-            << QStringList{"cheer.wav", "pop.wav"} << 0.03 << 0.5;
+            << "kept" << QStringList{"cheer.wav", "pop.wav"} << 0.03 << 0.5;
         QTest::newRow("the beep leaves the applause going")
-            << QStringList{"5applaus.wav", "beep"} << 2.5 << 3.8;
+            << "kept" << QStringList{"5applaus.wav", "beep"} << 2.5 << 3.8;
+        QTest::newRow("the device unplugged, the next cue plays on the one left")
+            << "unplugged" << QStringList{"Musica.wav"} << 0.15 << 0.8;
+        QTest::newRow("a device found after the start is heard")
+            << "found later" << QStringList{"Musica.wav"} << 0.15 << 0.8;
     }
     void cues_are_heard() {
+        QFETCH(QString, device);
         QFETCH(QStringList, steps);
         QFETCH(double, shortest);
         QFETCH(double, longest);
@@ -166,15 +232,42 @@ private slots:
             QVERIFY2(QFile::copy(sounds.filePath(name), game + '/' + name), qPrintable(name));
 
         const game_folder folder(game);
-        qt_sound_service sound(folder);
+        std::optional<qt_sound_service> sound;
+        QString heard_on = sink;
+        if (device == QStringLiteral("kept")) {
+            sound.emplace(folder);
+        } else if (device == QStringLiteral("unplugged")) {
+            // Made for the test sink, with a cue played on it; then the sink goes.
+            QVERIFY(add_sink(spare_sink));
+            sound.emplace(folder);
+            QCOMPARE(sound->output_device().id(), sink.toUtf8());
+            sound->play(QStringLiteral("pop.wav"));
+            QTest::qWait(300); // the cue under way on the sink when it goes
+            QVERIFY(remove_sink(sink));
+            QTRY_COMPARE_WITH_TIMEOUT(qt_default_output(), spare_sink.toUtf8(), 10000);
+            heard_on = spare_sink;
+        } else {
+            QVERIFY(remove_sink(sink));
+            QTRY_VERIFY_WITH_TIMEOUT(qt_default_output().isEmpty(), 10000);
+            {
+                const message_capture capture;
+                sound.emplace(folder);
+                sound->play(QStringLiteral("pop.wav"));
+                QVERIFY(!sound->has_output());
+                QCOMPARE(capture.messages(), QStringList{no_sound_device_line});
+            }
+            QVERIFY(add_sink(sink));
+            QTRY_COMPARE_WITH_TIMEOUT(qt_default_output(), sink.toUtf8(), 10000);
+        }
+
         const QString recording = game + QStringLiteral("/recording.wav");
         QProcess recorder;
         recorder.setProcessChannelMode(QProcess::MergedChannels);
         recorder.setChildProcessModifier(die_with_parent);
         // Without a short latency the recording of a null sink's monitor comes out silent.
-        recorder.start(
-            QStringLiteral("parecord"),
-            {"--latency-msec=20", "--device=" + sink + ".monitor", "--file-format=wav", recording});
+        recorder.start(QStringLiteral("parecord"),
+                       {"--latency-msec=20", "--device=" + heard_on + ".monitor",
+                        "--file-format=wav", recording});
         QVERIFY2(recorder.waitForStarted(10000), qPrintable(recorder.errorString()));
         // The recording runs once silence is arriving from the monitor.
         const QDeadlineTimer deadline(10000);
@@ -186,9 +279,9 @@ private slots:
 
         for (const QString& step : steps) {
             if (step == QStringLiteral("beep"))
-                sound.beep();
+                sound->beep();
             else
-                sound.play(step);
+                sound->play(step);
         }
         // Real time for the sound to play and pass through the sink.
         QTest::qWait(int((longest + sink_delay_seconds) * 1000));

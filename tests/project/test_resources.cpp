@@ -164,10 +164,7 @@ private slots:
     void every_picture_of_every_window_can_be_drawn() {
         QFETCH(QString, window);
         test_app app;
-        register_all_windows(app);
-        set_start_values(app.state);
-        app.state.player_first_name = QStringLiteral("Ada");
-        app.files.write(QString::fromLatin1(problem_bank::default_name), bank_of(1020));
+        ready_every_window(app);
         form* shown = app.registry.show(window);
         QVERIFY(shown);
 
