@@ -1,8 +1,10 @@
 // Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
 // readers' passes over any bytes, the write-then-read round trip of every record they find and of a
 // typed name, the append after whatever the file ends with, and the fields of the file's start
-// read one by one. All in memory: the readers read a device.
+// read one by one; text in an encoding the game does not read refused as a whole. All in memory:
+// the readers read a device.
 #include "core/files/fields.h"
+#include "core/files/line_reader.h"
 #include "core/files/score_file.h"
 #include "core/scores/score_summary.h"
 #include "fuzz_check.h"
@@ -64,7 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_fields(QByteArrayView(bytes).first(std::min(bytes.size(), score_line_limit)));
     score_pass pass;
     const std::vector<score_record> records = all_records(bytes, pass);
-    check(pass.ok(), "a buffer reads to its end");
+    // Text in an encoding the game does not read gives no lines, and nothing is appended to it.
+    const bool foreign = !foreign_encoding(bytes).isEmpty();
+    if (foreign)
+        check(!pass.ok() && records.empty() && pass.skipped_lines == 0,
+              "text in another encoding is refused as a whole");
+    else
+        check(pass.ok(), "a buffer reads to its end");
 
     QBuffer device;
     device.setData(bytes);
@@ -104,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A record appended after whatever the file ends with is read back as the last one, and
     // every record before it stays as it was.
+    if (foreign)
+        return 0;
     const score_record appended{QStringLiteral("Fuzz Player"), QStringLiteral("01-02-2003"), 3,
                                 true, 1234};
     score_pass after_pass;
