@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace corvanta;
@@ -33,24 +32,6 @@ struct score_file_fixture {
     QByteArray bytes() const { return files.read(file.file_name()); }
     // The reason the append gave; empty when it went in.
     QString append(const score_record& r) const { return file.append(r).reason; }
-};
-
-// A limit on the size of the files this process writes, lifted again when it goes.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) : bytes_(bytes) { ::getrlimit(RLIMIT_FSIZE, &saved_); }
-    file_size_limit(const file_size_limit&) = delete;
-    file_size_limit& operator=(const file_size_limit&) = delete;
-    ~file_size_limit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-    bool set() const {
-        const rlimit limit{bytes_, saved_.rlim_max};
-        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-
-private:
-    rlim_t bytes_;
-    rlimit saved_{};
 };
 
 // Every record of one pass over the file, and what else the pass met.
