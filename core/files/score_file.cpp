@@ -307,11 +307,6 @@ score_file_problem score_file::append(const score_record& record) const {
     const off_t size_before = ::fstat(handle, &status) == 0 ? status.st_size : 0;
     QByteArray file_end;
     if (size_before > 0 && readable) {
-        if (score_file_problem problem = encoding_problem(read_at(handle, 0, encoding_mark_bytes));
-            !problem.ok()) {
-            ::close(handle);
-            return problem;
-        }
         file_end = read_at(handle, size_before - 1, 1);
     } else if (size_before > 0) {
         // Its end unknown, the record follows a line end of its own: at worst an empty line,
@@ -319,6 +314,15 @@ score_file_problem score_file::append(const score_record& record) const {
         file_end = "?";
     }
     const QByteArray bytes = appended_bytes(record, file_end);
+    // The start the file will have: a file of a few bytes may look like another encoding only
+    // once the record follows them, and would then be read no more.
+    if (readable) {
+        const QByteArray start = read_at(handle, 0, encoding_mark_bytes) + bytes;
+        if (score_file_problem problem = encoding_problem(start); !problem.ok()) {
+            ::close(handle);
+            return problem;
+        }
+    }
 
     int error = 0;
     QString taken_back;

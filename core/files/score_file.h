@@ -112,9 +112,10 @@ public:
     score_file_problem create() const;
 
     // Appends the record whole or not at all: a write cut short (a full disk, a limit on file
-    // sizes) is taken back, and the file keeps the size it had. Refuses a file that examine()
-    // finds at fault, so that nothing is made through a dangling link and no UTF-8 line follows
-    // text in another encoding.
+    // sizes) is taken back, and the file keeps the size it had. Refuses what examine() finds at
+    // fault, and a file that the record would leave starting like another encoding, so that
+    // nothing is made through a dangling link and no UTF-8 line follows text in another
+    // encoding.
     score_file_problem append(const score_record& record) const;
 
     // Opens `file` for reading when the score file is a regular file; the reason otherwise.

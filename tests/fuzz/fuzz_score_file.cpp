@@ -111,14 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       QStringLiteral("12-31-1999"), -1, false, 0});
 
     // A record appended after whatever the file ends with is read back as the last one, and
-    // every record before it stays as it was.
-    if (foreign)
-        return 0;
+    // every record before it stays as it was; the append refuses what would then start like
+    // another encoding.
     const score_record appended{QStringLiteral("Fuzz Player"), QStringLiteral("01-02-2003"), 3,
                                 true, 1234};
+    const QByteArray after_bytes = bytes + appended_bytes(appended, bytes.right(1));
+    if (foreign || !foreign_encoding(after_bytes).isEmpty())
+        return 0;
     score_pass after_pass;
-    const std::vector<score_record> after =
-        all_records(bytes + appended_bytes(appended, bytes.right(1)), after_pass);
+    const std::vector<score_record> after = all_records(after_bytes, after_pass);
     check(after.size() == records.size() + 1 && after.back() == appended,
           "the appended record is the last one read");
     check(std::equal(records.begin(), records.end(), after.begin()),

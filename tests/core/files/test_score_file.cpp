@@ -442,24 +442,30 @@ private slots:
     void text_in_another_encoding_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("encoding"); // empty: a file the game reads
+        QTest::addColumn<bool>("appended_whole");
         const QByteArray utf16le("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14);
-        QTest::newRow("UTF-16, little end first, with its mark") << utf16le << "UTF-16";
+        QTest::newRow("UTF-16, little end first, with its mark") << utf16le << "UTF-16" << false;
         QTest::newRow("UTF-16, big end first, with its mark")
-            << QByteArray("\xFE\xFF\0\"\0A\0\"", 8) << "UTF-16";
-        QTest::newRow("UTF-16 without a mark") << utf16le.mid(2) << "UTF-16";
+            << QByteArray("\xFE\xFF\0\"\0A\0\"", 8) << "UTF-16" << false;
+        QTest::newRow("UTF-16 without a mark") << utf16le.mid(2) << "UTF-16" << false;
         QTest::newRow("UTF-32, little end first")
-            << QByteArray("\xFF\xFE\0\0\"\0\0\0", 8) << "UTF-32";
-        QTest::newRow("UTF-32, big end first") << QByteArray("\0\0\xFE\xFF\0\0\0\"", 8) << "UTF-32";
-        QTest::newRow("a mark alone") << QByteArray("\xFF\xFE") << "UTF-16";
+            << QByteArray("\xFF\xFE\0\0\"\0\0\0", 8) << "UTF-32" << false;
+        QTest::newRow("UTF-32, big end first")
+            << QByteArray("\0\0\xFE\xFF\0\0\0\"", 8) << "UTF-32" << false;
+        QTest::newRow("a mark alone") << QByteArray("\xFF\xFE") << "UTF-16" << false;
         // What a crash can leave: NUL bytes where the last records were. Damaged lines, not text
         // in another encoding, so that the next games are still recorded.
         QTest::newRow("NUL bytes after records")
-            << score_line("Ann", 1, false) + QByteArray(64, '\0') << QString();
-        QTest::newRow("NUL bytes from the start") << QByteArray(64, '\0') << QString();
+            << score_line("Ann", 1, false) + QByteArray(64, '\0') << QString() << true;
+        QTest::newRow("NUL bytes from the start") << QByteArray(64, '\0') << QString() << true;
+        // Too short to show an encoding, until a record follows: then it would read as UTF-16.
+        QTest::newRow("three bytes that a record would turn into UTF-16")
+            << QByteArray("\0(\0", 3) << QString() << false;
     }
     void text_in_another_encoding() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, encoding);
+        QFETCH(bool, appended_whole);
         score_file_fixture fixture;
         fixture.write(bytes);
 
@@ -470,9 +476,14 @@ private slots:
         if (encoding.isEmpty()) {
             QVERIFY(check.ok());
             QVERIFY(names.pass.ok());
-            QVERIFY(appended.ok());
-            QCOMPARE(read_records(fixture.file).records.back().player_full_name,
-                     QStringLiteral("New"));
+            QCOMPARE(appended.ok(), appended_whole);
+            // Whatever the append did, every reader can still read the file afterwards.
+            QVERIFY(read_player_names(fixture.file).pass.ok());
+            if (appended_whole)
+                QCOMPARE(read_records(fixture.file).records.back().player_full_name,
+                         QStringLiteral("New"));
+            else
+                QCOMPARE(fixture.bytes(), bytes);
             return;
         }
         QCOMPARE(check.fault, score_file_fault::foreign_encoding);
