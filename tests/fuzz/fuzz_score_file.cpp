@@ -1,8 +1,7 @@
 // Fuzzes the score file: the start-up's, the sign-in's, the scores screen's and the whole-file
 // readers' passes over any bytes, the write-then-read round trip of every record they find and of a
 // typed name, the append after whatever the file ends with, and the fields of the file's start
-// read one by one; text in an encoding the game does not read refused as a whole. All in memory:
-// the readers read a device.
+// read one by one. All in memory: the readers read a device.
 #include "core/files/fields.h"
 #include "core/files/line_reader.h"
 #include "core/files/score_file.h"
