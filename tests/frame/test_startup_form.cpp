@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, names);
         splash_fixture fixture;
         QTemporaryDir elsewhere;
-        const QByteArray utf16_records("\xFF\xFE\"\0A\0n\0n\0\"\0,\0\r\0\n\0", 20);
+        const QByteArray utf16_records("\xFF\xFE\"\0A\0n\0n\0\"\0,\0\r\0\n\0", 18);
         const QString path = fixture.app.files.file_path(QStringLiteral("kovra.txt"));
         if (in_its_place == QStringLiteral("folder"))
             QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
