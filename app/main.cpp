@@ -14,7 +14,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // A limit on file sizes (ulimit -f, prlimit --fsize) makes a write fail instead of ending the
+    // game at once: the score file takes back a record cut short and says why, and the sound
+    // system, whose shared memory the limit also counts, goes on without it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
     QApplication::setApplicationVersion(corvanta::program_version());

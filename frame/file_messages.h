@@ -12,22 +12,32 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
 
 class message_box_service;
 class score_file;
-struct score_file_check;
+struct score_file_problem;
 struct score_pass;
+struct shared_state;
 
-// Tells the player, in a message box, that the score file could not be used, and why.
-// `what_failed` is "created", "read" or "written to".
-void report_score_file_problem(message_box_service& messages, const score_file& file,
-                               const QString& what_failed, const QString& reason);
+// The score file's faults are told once a run each: a fault whose reason has been told, at
+// start-up or by an earlier game, is not told again, whichever step meets it; a fault with a new
+// reason (the disk fills later in the run) is told once in its turn. The advice fits the fault.
 
-// Tells the player when a pass over the score file could not read it.
+// The start-up's word on the score file: one message for each fault. `check` is what making sure
+// of the file found; `pass` is the read of the players' names, or null when the file could not be
+// read at all. Lines that are not records are counted once here.
+void report_score_file_at_start(shared_state& state, message_box_service& messages,
+                                const score_file& file, const score_file_problem& check,
+                                const score_pass* pass);
+
+// A read of the records that met `error` (empty: none).
+void report_score_read(shared_state& state, message_box_service& messages, const score_file& file,
+                       const QString& error);
+
+// A game's record that could not be saved.
+void report_score_not_saved(shared_state& state, message_box_service& messages,
+                            const score_file& file, int game_score,
+                            const score_file_problem& problem);
+
+// A read as report_score_read tells it, for a reader that keeps no memory of what was told.
 void report_score_pass(message_box_service& messages, const score_file& file,
                        const score_pass& pass);
-
-// The start-up's word on the score file: one message for each fault, whose advice fits it.
-// `check` is what making sure of the file found; `pass` is the read of the players' names, or
-// null when the file could not be read at all. Lines that are not records are counted once here.
-void report_score_file_at_start(message_box_service& messages, const score_file& file,
-                                const score_file_check& check, const score_pass* pass);
 
 } // namespace corvanta

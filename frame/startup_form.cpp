@@ -98,16 +98,16 @@ void startup_form::read_player_names() {
     state.player_name_count = 0;
     state.player_names.clear();
 
-    // Made when it is missing; what stands in its place when it cannot be, is not read.
+    // Made when it is missing; what stands in its place, a link to nothing and text in another
+    // encoding are not read.
     const score_file file(context.folder.score_file_path());
-    const score_file_check check = file.create();
-    if (check.fault == score_file_fault::not_a_file ||
-        check.fault == score_file_fault::cannot_create) {
-        report_score_file_at_start(context.platform.messages, file, check, nullptr);
+    const score_file_problem check = file.create();
+    if (!records_readable(check.fault)) {
+        report_score_file_at_start(state, context.platform.messages, file, check, nullptr);
         return;
     }
     player_names_read read = corvanta::read_player_names(file);
-    report_score_file_at_start(context.platform.messages, file, check, &read.pass);
+    report_score_file_at_start(state, context.platform.messages, file, check, &read.pass);
     state.player_names = std::move(read.names);
     state.player_name_count = static_cast<int>(state.player_names.size());
 }

@@ -85,26 +85,19 @@ void number_prop_form::play_cue(game_cue cue) {
 }
 
 // The record is on the disk before the Game Over panel can lead on to the scores screen; a
-// record that cannot be written is said so, and the game still goes on to the scores.
+// record that cannot be written is said so (once a run for each cause), and the game still goes
+// on to the scores.
 void number_prop_form::record_game(score_record record) {
     shared_state& state = context.state;
     record.game_date = context.platform.clock.today_text();
     state.last_game_score = record.game_score;
     const score_file file(context.folder.score_file_path());
-    const QString failure = file.append(record);
-    if (failure.isEmpty()) {
+    const score_file_problem failure = file.append(record);
+    if (failure.ok()) {
         ++state.games_played;
         return;
     }
-    context.platform.messages.show(
-        file_problem_text(
-            QStringLiteral("Your score of %1 could not be saved in the score file")
-                .arg(record.game_score),
-            file.file_name(), file.folder(), failure,
-            QStringLiteral("The scores screen still shows this game, but it will not be among "
-                           "your saved games. Check that the folder exists, that you may write "
-                           "to it and that the disk is not full.")),
-        ok_exclamation, QStringLiteral("Score File"));
+    report_score_not_saved(state, context.platform.messages, file, record.game_score, failure);
 }
 
 } // namespace corvanta

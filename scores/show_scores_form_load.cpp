@@ -61,15 +61,14 @@ void show_scores_form::form_load() {
         keep_shadow_in_step(*rank_name_label[i], *rank_name_background[i]);
     }
 
-    // A file that cannot be read is reported and the screen shows this game without a series. A
-    // missing one simply holds no records: a record that could not be written has been told of.
+    // A file that cannot be read is reported, unless its fault has been told this run, and the
+    // screen shows this game without a series. A missing one simply holds no records: a record
+    // that could not be written has been told of.
     const score_file file(context.folder.score_file_path());
     series_read series;
     if (QFile::exists(file.path())) {
         series = read_series(file, score_series::of(state));
-        if (!series.ok())
-            report_score_file_problem(context.platform.messages, file, QStringLiteral("read"),
-                                      series.error);
+        report_score_read(context.state, context.platform.messages, file, series.error);
     }
     const score_summary summary = summarize_scores(series.tally, state);
     show_summary(summary);

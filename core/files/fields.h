@@ -52,6 +52,9 @@ public:
 
     bool at_end() const { return pos_ == line_.size(); }
 
+    // What is left of the line from here.
+    QByteArrayView rest() const { return line_.sliced(pos_); }
+
 private:
     QByteArrayView line_;
     qsizetype pos_ = 0;

@@ -55,6 +55,33 @@ QString decode_line(QByteArrayView bytes) {
     return text;
 }
 
+QString foreign_encoding(QByteArrayView file_start) {
+    const auto byte = [&file_start](qsizetype i) -> int {
+        return i < file_start.size() ? static_cast<unsigned char>(file_start.at(i)) : -1;
+    };
+    const auto ascii = [&byte](qsizetype i) { return byte(i) > 0 && byte(i) < 0x80; };
+    if (file_start.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) ||
+        file_start.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return QStringLiteral("UTF-32");
+    if (file_start.startsWith("\xFF\xFE") || file_start.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16");
+    const bool little_end = ascii(0) && byte(1) == 0 && ascii(2) && byte(3) == 0;
+    const bool big_end = byte(0) == 0 && ascii(1) && byte(2) == 0 && ascii(3);
+    if (little_end || big_end)
+        return QStringLiteral("UTF-16");
+    return {};
+}
+
+QString foreign_encoding(QIODevice& device) {
+    return foreign_encoding(device.peek(encoding_mark_bytes));
+}
+
+QString foreign_encoding_reason(const QString& encoding) {
+    return QStringLiteral("It is written in %1, an encoding the game does not read; the game's "
+                          "files are plain text (UTF-8).")
+        .arg(encoding);
+}
+
 line_reader::line_reader(QIODevice& device, qsizetype max_line_bytes)
     : device_(device), max_line_bytes_(max_line_bytes) {
     // A small file needs no more than itself.

@@ -12,6 +12,20 @@ namespace corvanta {
 // Every character of the bytes, a leading U+FEFF included: a name may begin with one.
 QString decode_line(QByteArrayView bytes);
 
+// The bytes at the start of a file that foreign_encoding looks at.
+constexpr qsizetype encoding_mark_bytes = 4;
+
+// The encoding of a file whose start shows one the game does not read: "UTF-32" or "UTF-16" for
+// their byte order marks, and "UTF-16" for such text without a mark (its first two characters
+// ASCII ones, each beside a NUL byte, which no line of the game's files holds). Empty for any
+// other start, a UTF-8 mark included.
+QString foreign_encoding(QByteArrayView file_start);
+// The same for what a device open for reading holds at its position, which stays where it is.
+QString foreign_encoding(QIODevice& device);
+
+// The reason given for a file in that encoding, the same wherever it is met.
+QString foreign_encoding_reason(const QString& encoding);
+
 // The lines of a device open for reading, in the order of the file. A line ends at CR LF, LF or
 // CR alone; a last line without an end is a line too. A UTF-8 byte order mark at the very start
 // is not part of the first line. A line longer than the limit is not kept: its bytes are passed

@@ -1,8 +1,11 @@
 #include "core/files/problem_bank_report.h"
 
+#include "core/files/line_reader.h"
 #include "core/game/level_table.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace corvanta {
 
@@ -62,12 +65,117 @@ QString lost_records_advice(const std::vector<int>& lost) {
              one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
-// What is wrong with the first faulty line, and how many others there are.
-QString faulty_lines_reason(const problem_bank_read& read, const QString& first_line_fault) {
-    if (read.lost_records.size() <= 1)
-        return first_line_fault;
-    return first_line_fault +
-           QStringLiteral(" In all, %1 lines cannot be read.").arg(read.lost_records.size());
+// The sentence that tells one cause, for one line or for several: %1 stands for "line 5" or
+// "lines 5 and 9", at the start of the sentence when the sentence begins with it.
+struct cause_sentence {
+    QString one;
+    QString several;
+};
+
+cause_sentence sentence_of(line_fault cause) {
+    switch (cause) {
+    case line_fault::empty_line:
+        return {QStringLiteral("%1 is empty."), QStringLiteral("%1 are empty.")};
+    case line_fault::too_long: {
+        const QString limit = QString::number(problem_bank::max_line_bytes);
+        return {QStringLiteral("%1 is longer than ") + limit + QStringLiteral(" characters."),
+                QStringLiteral("%1 are longer than ") + limit + QStringLiteral(" characters.")};
+    }
+    case line_fault::not_text:
+        return {
+            QStringLiteral(
+                "%1 holds NUL characters, which no text holds: it may be damaged or in another "
+                "encoding."),
+            QStringLiteral(
+                "%1 hold NUL characters, which no text holds: they may be damaged or in another "
+                "encoding.")};
+    case line_fault::no_comma:
+        return {QStringLiteral("%1 has no comma after its answer."),
+                QStringLiteral("%1 have no comma after their answers.")};
+    case line_fault::answer_not_whole:
+        return {QStringLiteral("%1 does not begin with a whole number, its answer."),
+                QStringLiteral("%1 do not begin with a whole number, their answer.")};
+    case line_fault::no_quotes:
+        return {QStringLiteral("The text on %1 does not stand between two double quotes."),
+                QStringLiteral("The texts on %1 do not stand between two double quotes.")};
+    case line_fault::quote_in_text:
+        return {QStringLiteral("The text on %1 holds a double quote, which would end it early."),
+                QStringLiteral("The texts on %1 hold a double quote, which would end them early.")};
+    case line_fault::more_after_text:
+        return {QStringLiteral("%1 goes on after the closing quote of its text."),
+                QStringLiteral("%1 go on after the closing quotes of their texts.")};
+    case line_fault::blank_text:
+        return {QStringLiteral("The text between the quotes on %1 is empty or only blanks."),
+                QStringLiteral("The texts between the quotes on %1 are empty or only blanks.")};
+    case line_fault::answer_out_of_range:
+        return {
+            QStringLiteral(
+                "The answer on %1 is outside 0 to 99; every answer must be a whole number from 0 "
+                "to 99."),
+            QStringLiteral(
+                "The answers on %1 are outside 0 to 99; every answer must be a whole number from "
+                "0 to 99.")};
+    case line_fault::none:
+        break;
+    }
+    return {};
+}
+
+// A cause that the rule of a line's form explains.
+bool breaks_the_form(line_fault cause) {
+    switch (cause) {
+    case line_fault::no_comma:
+    case line_fault::answer_not_whole:
+    case line_fault::no_quotes:
+    case line_fault::quote_in_text:
+    case line_fault::more_after_text:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What is wrong with the lost lines, one sentence per cause in the order of each cause's first
+// line, then the form every line must have when a line breaks it, then the count of them all.
+QString faulty_lines_reason(const problem_bank_read& read) {
+    std::vector<line_fault> causes;
+    for (const lost_record& lost : read.lost_records) {
+        if (std::find(causes.begin(), causes.end(), lost.cause) == causes.end())
+            causes.push_back(lost.cause);
+    }
+    QStringList sentences;
+    bool form_broken = false;
+    for (const line_fault cause : causes) {
+        std::vector<int> lines;
+        for (const lost_record& lost : read.lost_records) {
+            if (lost.cause == cause)
+                lines.push_back(lost.number);
+        }
+        const bool one = lines.size() == 1;
+        const cause_sentence sentence = sentence_of(cause);
+        const QString& pattern = one ? sentence.one : sentence.several;
+        QString named =
+            (one ? QStringLiteral("line ") : QStringLiteral("lines ")) + numbers_in_words(lines);
+        if (pattern.startsWith(QLatin1String("%1")))
+            named[0] = named[0].toUpper();
+        sentences.append(pattern.arg(named));
+        form_broken = form_broken || breaks_the_form(cause);
+    }
+    if (form_broken)
+        sentences.append(QStringLiteral("Each line must hold a whole number (the answer), a comma "
+                                        "and the problem's text in double quotes."));
+    if (read.lost_records.size() > 1)
+        sentences.append(
+            QStringLiteral("In all, %1 lines cannot be read.").arg(read.lost_records.size()));
+    return sentences.join(QLatin1Char(' '));
+}
+
+std::vector<int> lost_numbers(const problem_bank_read& read) {
+    std::vector<int> numbers;
+    numbers.reserve(read.lost_records.size());
+    for (const lost_record& lost : read.lost_records)
+        numbers.push_back(lost.number);
+    return numbers;
 }
 
 } // namespace
@@ -84,29 +192,31 @@ std::optional<bank_fault_text> describe_bank_fault(const problem_bank_read& read
         return bank_fault_text{QStringLiteral("The problem bank could not be found:"),
                                QStringLiteral("There is no file of that name in the folder."),
                                reinstall_advice()};
+    case bank_fault::dangling_link:
+        return bank_fault_text{
+            QStringLiteral("The problem bank could not be found:"), read.detail,
+            QStringLiteral("Levels one and two can be played as usual. The word problems of "
+                           "levels three to nine need the problem bank: put back the file that "
+                           "the link points to, or remove the link and install Corvanta again to "
+                           "put back the one that came with it.")};
     case bank_fault::unreadable:
         return bank_fault_text{
             QStringLiteral("The problem bank could not be read:"),
             with_system_reason(QStringLiteral("The file could not be opened or read."),
                                read.detail),
             reinstall_advice()};
+    case bank_fault::foreign_encoding:
+        return bank_fault_text{
+            QStringLiteral("The problem bank is in an encoding the game does not read:"),
+            foreign_encoding_reason(read.detail),
+            QStringLiteral("Levels one and two can be played as usual. The word problems of "
+                           "levels three to nine need the problem bank: save it as plain text "
+                           "(UTF-8) with a text editor, or install Corvanta again to put back the "
+                           "one that came with it.")};
     case bank_fault::malformed_line:
-        return bank_fault_text{
-            QStringLiteral("The problem bank is damaged:"),
-            faulty_lines_reason(
-                read, QStringLiteral("Line %1 is not a problem. Each line must hold a whole "
-                                     "number (the answer), a comma and the problem's text in "
-                                     "double quotes.")
-                          .arg(read.line_number)),
-            lost_records_advice(read.lost_records)};
     case bank_fault::answer_out_of_range:
-        return bank_fault_text{
-            QStringLiteral("The problem bank is damaged:"),
-            faulty_lines_reason(read, QStringLiteral("The answer on line %1 is outside 0 to 99; "
-                                                     "every answer must be a whole number from 0 "
-                                                     "to 99.")
-                                          .arg(read.line_number)),
-            lost_records_advice(read.lost_records)};
+        return bank_fault_text{QStringLiteral("The problem bank is damaged:"),
+                               faulty_lines_reason(read), lost_records_advice(lost_numbers(read))};
     case bank_fault::too_many_records:
         return bank_fault_text{
             QStringLiteral("The problem bank is too long:"),

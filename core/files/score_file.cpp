@@ -9,9 +9,10 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
+#include <csignal>
 #include <limits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvanta {
@@ -40,6 +41,80 @@ std::optional<int> parse_rounded(QByteArrayView field) {
     return static_cast<int>(round_half_even(*value));
 }
 
+// What keeps a file that would not open from being used, told by what stands at its path.
+score_file_problem problem_at(const QString& path, const QString& reason, bool writing) {
+    const file_kind kind = kind_of_file(path);
+    if (kind == file_kind::dangling_link)
+        return {score_file_fault::dangling_link, reason};
+    if (!is_usable_kind(kind))
+        return {score_file_fault::not_a_file, reason};
+    if (!writing)
+        return {score_file_fault::not_readable, reason};
+    return {kind == file_kind::missing ? score_file_fault::cannot_create
+                                       : score_file_fault::not_writable,
+            reason};
+}
+
+score_file_problem encoding_problem(QByteArrayView file_start) {
+    const QString encoding = foreign_encoding(file_start);
+    if (encoding.isEmpty())
+        return {};
+    return {score_file_fault::foreign_encoding, foreign_encoding_reason(encoding)};
+}
+
+score_file_fault fault_of_write_error(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return score_file_fault::disk_full;
+    case EFBIG:
+        return score_file_fault::file_too_large;
+    default:
+        return score_file_fault::write_failed;
+    }
+}
+
+// Up to `count` bytes at `offset`, the handle's position left alone.
+QByteArray read_at(int handle, off_t offset, qsizetype count) {
+    QByteArray bytes(count, '\0');
+    const ssize_t got = ::pread(handle, bytes.data(), static_cast<std::size_t>(count), offset);
+    bytes.resize(got < 0 ? 0 : static_cast<qsizetype>(got));
+    return bytes;
+}
+
+// Every byte, or the error number of the write that stopped short; 0 when all went in.
+int write_all(int handle, QByteArrayView bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t wrote = ::write(handle, bytes.data() + written,
+                                      static_cast<std::size_t>(bytes.size() - written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return errno;
+        if (wrote == 0)
+            return EIO;
+        written += wrote;
+    }
+    return 0;
+}
+
+// A write past the limit on file sizes would end the program with SIGXFSZ, leaving the record
+// half written; ignored, the write fails with EFBIG instead and the record is taken back.
+class file_size_signal_ignored {
+public:
+    file_size_signal_ignored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    file_size_signal_ignored(const file_size_signal_ignored&) = delete;
+    file_size_signal_ignored& operator=(const file_size_signal_ignored&) = delete;
+    ~file_size_signal_ignored() {
+        if (previous_ != SIG_ERR)
+            std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    void (*previous_)(int);
+};
+
 void add_to_history(player_history& history, const QString& name, const score_record& record) {
     if (record.player_full_name != name)
         return;
@@ -50,6 +125,10 @@ void add_to_history(player_history& history, const QString& name, const score_re
 }
 
 } // namespace
+
+bool records_readable(score_file_fault fault) {
+    return fault == score_file_fault::none || fault == score_file_fault::not_writable;
+}
 
 QString unwritable_reason(const score_record& record) {
     for (const QString* text : {&record.player_full_name, &record.game_date}) {
@@ -126,6 +205,8 @@ std::optional<score_record> parse_score_line(QByteArrayView line) {
 
 QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
                          int* too_long_lines) {
+    if (const QString encoding = foreign_encoding(device); !encoding.isEmpty())
+        return foreign_encoding_reason(encoding);
     line_reader lines(device, score_line_limit);
     line_reader::line line;
     while (lines.next(line)) {
@@ -162,16 +243,31 @@ QString score_file::folder() const {
     return QFileInfo(path_).absolutePath();
 }
 
-score_file_check score_file::create() const {
+score_file_problem score_file::examine() const {
     const file_kind kind = kind_of_file(path_);
-    if (kind == file_kind::folder || kind == file_kind::other)
-        return {score_file_fault::not_a_file, not_a_file_reason(kind)};
-    QFile file(path_);
-    if (const QString reason = open_regular_file(file, QIODevice::WriteOnly | QIODevice::Append);
-        !reason.isEmpty())
-        return {kind == file_kind::missing ? score_file_fault::cannot_create
-                                           : score_file_fault::not_writable,
-                reason};
+    if (kind == file_kind::dangling_link)
+        return {score_file_fault::dangling_link, not_a_file_reason(path_, kind)};
+    if (!is_usable_kind(kind))
+        return {score_file_fault::not_a_file, not_a_file_reason(path_, kind)};
+    if (kind == file_kind::missing)
+        return {};
+    QString reason;
+    const int handle = open_regular_handle(path_, QIODevice::ReadOnly, reason);
+    if (handle < 0)
+        return {};
+    const score_file_problem problem = encoding_problem(read_at(handle, 0, encoding_mark_bytes));
+    ::close(handle);
+    return problem;
+}
+
+score_file_problem score_file::create() const {
+    if (score_file_problem problem = examine(); !problem.ok())
+        return problem;
+    QString reason;
+    const int handle = open_regular_handle(path_, QIODevice::WriteOnly, reason);
+    if (handle < 0)
+        return problem_at(path_, reason, true);
+    ::close(handle);
     return {};
 }
 
@@ -194,34 +290,60 @@ QString score_file::read_each_line(const std::function<void(QByteArrayView)>& ta
     return read_score_lines(file, take);
 }
 
-QString score_file::append(const score_record& record) const {
+score_file_problem score_file::append(const score_record& record) const {
     if (const QString why = unwritable_reason(record); !why.isEmpty())
-        return why;
+        return {score_file_fault::unstorable_record, why};
 
+    // Looked into and written through one handle, so that what is checked is what is written to.
+    QString reason;
+    bool readable = true;
+    int handle = open_regular_handle(path_, QIODevice::ReadWrite, reason);
+    if (handle < 0 && kind_of_file(path_) == file_kind::regular) {
+        // A file that may be written but not read still takes records.
+        readable = false;
+        handle = open_regular_handle(path_, QIODevice::WriteOnly, reason);
+    }
+    if (handle < 0)
+        return problem_at(path_, reason, true);
+
+    struct stat status {};
+    const off_t size_before = ::fstat(handle, &status) == 0 ? status.st_size : 0;
     QByteArray file_end;
-    {
-        QFile existing;
-        if (kind_of_file(path_) != file_kind::missing) {
-            if (const QString reason = open_for_reading(existing); !reason.isEmpty())
-                return reason;
-            if (existing.size() > 0 && existing.seek(existing.size() - 1))
-                file_end = existing.read(1);
-        }
+    if (size_before > 0 && readable) {
+        file_end = read_at(handle, size_before - 1, 1);
+    } else if (size_before > 0) {
+        // Its end unknown, the record follows a line end of its own: at worst an empty line,
+        // which the readers pass over.
+        file_end = "?";
     }
     const QByteArray bytes = appended_bytes(record, file_end);
+    // The start the file will have: a file of a few bytes may look like another encoding only
+    // once the record follows them, and would then be read no more.
+    if (readable) {
+        const QByteArray start = read_at(handle, 0, encoding_mark_bytes) + bytes;
+        if (score_file_problem problem = encoding_problem(start); !problem.ok()) {
+            ::close(handle);
+            return problem;
+        }
+    }
 
-    QFile file(path_);
-    if (const QString reason = open_regular_file(file, QIODevice::WriteOnly | QIODevice::Append);
-        !reason.isEmpty())
-        return reason;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    // A game that the screen announces as recorded must survive a crash right after it.
-    if (::fsync(file.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+    int error = 0;
+    QString taken_back;
+    {
+        const file_size_signal_ignored past_the_size_limit;
+        error = write_all(handle, bytes);
+        // A game that the screen announces as recorded must survive a crash right after it.
+        if (error == 0 && ::fsync(handle) != 0)
+            error = errno;
+        // Whole or not at all: a record cut short would stay in the file as a damaged line.
+        if (error != 0 && ::ftruncate(handle, size_before) != 0)
+            taken_back = QStringLiteral(" What was written of the record could not be taken "
+                                        "back (%1).")
+                             .arg(system_reason(errno));
+    }
+    ::close(handle);
+    if (error != 0)
+        return {fault_of_write_error(error), system_reason(error) + taken_back};
     return {};
 }
 

@@ -56,7 +56,8 @@ struct score_pass {
 // CR LF, LF or CR alone, a leading byte order mark dropped) and hands each line to `take`. A
 // line beyond score_line_limit is damaged: it is passed over and counted in `too_long_lines`.
 // It holds a piece of the file and a line, never the whole contents. Returns the reason the
-// device could not be read to its end; empty when it was.
+// device could not be read to its end; empty when it was. Text in an encoding the game does not
+// read (foreign_encoding) gives no lines, and its reason.
 QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayView)>& take,
                          int* too_long_lines = nullptr);
 
@@ -64,20 +65,31 @@ QString read_score_lines(QIODevice& device, const std::function<void(QByteArrayV
 score_pass read_score_records(QIODevice& device,
                               const std::function<void(const score_record&)>& take);
 
-// What the start-up finds when it makes sure the file is there.
+// What keeps the score file from serving a step of the game: what stands in its place, what it
+// holds, or what a write met.
 enum class score_file_fault {
     none,
-    not_a_file,    // a folder, a pipe or a device in its place
-    cannot_create, // missing, and the folder does not let it be made
-    not_writable,  // there, but new records cannot be appended to it
+    not_a_file,        // a folder, a pipe, a device or a socket in its place, or a link to one
+    dangling_link,     // a link to a file that does not exist
+    foreign_encoding,  // text in an encoding the game does not read, such as UTF-16
+    cannot_create,     // missing, and the folder does not let it be made
+    not_writable,      // there, but new records cannot be appended to it
+    not_readable,      // there, but it cannot be opened or read
+    disk_full,         // a write found no room left
+    file_too_large,    // a write went past the largest size a file may have here
+    write_failed,      // any other write that did not go through
+    unstorable_record, // the record cannot be written as one line of five fields
 };
 
-struct score_file_check {
+struct score_file_problem {
     score_file_fault fault = score_file_fault::none;
     QString reason; // the system's, or what stands in the file's place
 
     bool ok() const { return fault == score_file_fault::none; }
 };
+
+// Whether the records of a file with that fault can be read at all.
+bool records_readable(score_file_fault fault);
 
 class score_file {
 public:
@@ -90,10 +102,21 @@ public:
     QString file_name() const;
     QString folder() const;
 
-    // Makes the file when it is missing and tells whether records can be appended to it.
-    score_file_check create() const;
-    // An empty text on success, else the reason.
-    QString append(const score_record& record) const;
+    // What stands at the path and what it begins with, as far as that keeps the file from being
+    // used: not_a_file, dangling_link or foreign_encoding; none for a missing file or one that
+    // cannot be looked into.
+    score_file_problem examine() const;
+
+    // Makes the file when it is missing and tells whether records can be appended to it. Nothing
+    // is made through a link.
+    score_file_problem create() const;
+
+    // Appends the record whole or not at all: a write cut short (a full disk, a limit on file
+    // sizes) is taken back, and the file keeps the size it had. Refuses what examine() finds at
+    // fault, and a file that the record would leave starting like another encoding, so that
+    // nothing is made through a dangling link and no UTF-8 line follows text in another
+    // encoding.
+    score_file_problem append(const score_record& record) const;
 
     // Opens `file` for reading when the score file is a regular file; the reason otherwise.
     QString open_for_reading(QFile& file) const;

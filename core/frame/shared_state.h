@@ -32,6 +32,9 @@ struct shared_state {
     int topic_index = 0;
     int last_praise_sound = 0;
     bool problem_bank_reported = false; // the bank's fault is told once per run
+    // The reasons of the score file's faults told so far this run: one cause gives one reason
+    // whichever step meets it, and is told once.
+    QStringList score_file_faults_told;
 };
 
 // The start values the splash window gives the state, in their order.

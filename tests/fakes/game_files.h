@@ -1,5 +1,6 @@
-// The game's files for tests: problem bank records, score-file lines, and a fresh temporary
-// folder that stands in for the game folder. Plain Qt Core, so that the core's tests use it too.
+// The game's files for tests: problem bank records, score-file lines, a fresh temporary folder
+// that stands in for the game folder, and a limit on file sizes that stands in for a full disk.
+// Plain Qt Core, so that the core's tests use it too.
 #pragma once
 
 #include "core/files/game_folder.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 namespace corvanta {
 
@@ -39,6 +42,25 @@ inline QByteArray score_line(const QByteArray& name, int level_code, bool time_t
     return '"' + name + "\",\"" + date + "\"," + QByteArray::number(level_code) +
            (time_trial ? ",#TRUE#," : ",#FALSE#,") + QByteArray::number(score) + "\r\n";
 }
+
+// A limit on the size of the files this process writes, as `prlimit --fsize` sets it, lifted
+// again when it goes: a write stops short at it as on a full disk.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) : bytes_(bytes) { ::getrlimit(RLIMIT_FSIZE, &saved_); }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+    ~file_size_limit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+    bool set() const {
+        const rlimit limit{bytes_, saved_.rlim_max};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+
+private:
+    rlim_t bytes_;
+    rlimit saved_{};
+};
 
 // A game folder of its own, removed with its files at the end of the test.
 class temporary_game_folder {

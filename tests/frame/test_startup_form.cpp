@@ -4,7 +4,9 @@
 #include "frame/window_registry.h"
 #include "harness/test_app.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -134,9 +136,17 @@ private slots:
                                       << "The score file cannot be used:" << 0;
         QTest::newRow("a link to /dev/zero") << "/dev/zero"
                                              << "The score file cannot be used:" << 0;
+        QTest::newRow("a link to /dev/null") << "/dev/null"
+                                             << "The score file cannot be used:" << 0;
         QTest::newRow("a dangling link into a missing folder")
             << "no such folder/kovra.txt"
-            << "The score file could not be created:" << 0;
+            << "The score file cannot be used:" << 0;
+        QTest::newRow("a dangling link to a file outside the game folder")
+            << "<elsewhere>/kovra.txt"
+            << "The score file cannot be used:" << 0;
+        QTest::newRow("a UTF-16 file")
+            << "utf16"
+            << "The score file is in an encoding the game does not read:" << 0;
         QTest::newRow("two damaged lines among records")
             << "damaged"
             << "2 lines of the score file could not be read:" << 1;
@@ -151,6 +161,8 @@ private slots:
         QFETCH(QString, first_line);
         QFETCH(int, names);
         splash_fixture fixture;
+        QTemporaryDir elsewhere;
+        const QByteArray utf16_records("\xFF\xFE\"\0A\0n\0n\0\"\0,\0\r\0\n\0", 18);
         const QString path = fixture.app.files.file_path(QStringLiteral("kovra.txt"));
         if (in_its_place == QStringLiteral("folder"))
             QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
@@ -163,10 +175,20 @@ private slots:
             fixture.app.files.write(QStringLiteral("kovra.txt"),
                                     score_line(QByteArray(16 * 1024 * 1024, 'N'), 1, false) +
                                         score_line("Ann", 1, false));
+        else if (in_its_place == QStringLiteral("utf16"))
+            fixture.app.files.write(QStringLiteral("kovra.txt"), utf16_records);
         else if (in_its_place.startsWith(QLatin1Char('/')))
             QVERIFY(QFile::link(in_its_place, path));
+        else if (in_its_place.startsWith(QStringLiteral("<elsewhere>")))
+            QVERIFY(QFile::link(
+                QString(in_its_place).replace(QStringLiteral("<elsewhere>"), elsewhere.path()),
+                path));
         else
             QVERIFY(QFile::link(fixture.app.files.file_path(in_its_place), path));
+        // A pipe would hold the test's own read: only a regular file's bytes are compared.
+        const bool regular = QFileInfo(path).isFile();
+        const QByteArray before =
+            regular ? fixture.app.files.read(QStringLiteral("kovra.txt")) : QByteArray();
 
         startup_form* splash = fixture.start();
         QVERIFY(splash);
@@ -178,6 +200,13 @@ private slots:
                                          "\n\nReason: "),
                  qPrintable(message.text));
         QCOMPARE(fixture.app.state.player_name_count, names);
+        // Nothing was made or changed: not through a link, not after text in another encoding.
+        if (regular)
+            QCOMPARE(fixture.app.files.read(QStringLiteral("kovra.txt")), before);
+        QCOMPARE(QFileInfo(path).isFile(), regular);
+        const QFileInfo link(path);
+        if (link.isSymLink())
+            QCOMPARE(QFileInfo::exists(link.symLinkTarget()), in_its_place.startsWith('/'));
 
         for (int tick = 0; tick < 3; ++tick)
             splash->Timer1_timer();

@@ -22,12 +22,19 @@ void check_bank(const QByteArray& bytes, int required, int level_code) {
     check(bank.record_count >= 0 && bank.record_count <= problem_bank::max_records,
           "the bank holds at most its limit");
     check(bank.bank_texts[0].isEmpty() && bank.bank_answers[0] == 0, "index 0 stays unused");
-    check(std::is_sorted(read.lost_records.begin(), read.lost_records.end()),
+    check(std::is_sorted(
+              read.lost_records.begin(), read.lost_records.end(),
+              [](const lost_record& a, const lost_record& b) { return a.number < b.number; }),
           "the lost records are in order");
+    for (const lost_record& lost : read.lost_records)
+        check(lost.cause != line_fault::none, "every lost record has its cause");
+    if (read.fault == bank_fault::foreign_encoding)
+        check(bank.record_count == 0 && read.lost_records.empty(),
+              "a file in another encoding is one fault, not a fault per line");
     auto next_lost = read.lost_records.begin();
     for (int n = 1; n <= bank.record_count; ++n) {
         const auto at = static_cast<std::size_t>(n);
-        const bool lost = next_lost != read.lost_records.end() && *next_lost == n;
+        const bool lost = next_lost != read.lost_records.end() && next_lost->number == n;
         if (lost)
             ++next_lost;
         check(lost == bank.bank_texts[at].isEmpty(), "a record is either kept or lost");

@@ -4,6 +4,7 @@
 // as the sign-in takes them, the append after whatever the file ends with, and the fields of the
 // file's start read one by one. All in memory: the readers read a device.
 #include "core/files/fields.h"
+#include "core/files/line_reader.h"
 #include "core/files/score_file.h"
 #include "core/frame/shown_name.h"
 #include "core/frame/sign_in_rules.h"
@@ -91,7 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_fields(QByteArrayView(bytes).first(std::min(bytes.size(), score_line_limit)));
     score_pass pass;
     const std::vector<score_record> records = all_records(bytes, pass);
-    check(pass.ok(), "a buffer reads to its end");
+    // Text in an encoding the game does not read gives no lines, and nothing is appended to it.
+    const bool foreign = !foreign_encoding(bytes).isEmpty();
+    if (foreign)
+        check(!pass.ok() && records.empty() && pass.skipped_lines == 0,
+              "text in another encoding is refused as a whole");
+    else
+        check(pass.ok(), "a buffer reads to its end");
 
     QBuffer device;
     device.setData(bytes);
@@ -133,12 +140,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_typed_name(utf16_units(bytes, 2 * max_name_length + 8));
 
     // A record appended after whatever the file ends with is read back as the last one, and
-    // every record before it stays as it was.
+    // every record before it stays as it was; the append refuses what would then start like
+    // another encoding.
     const score_record appended{QStringLiteral("Fuzz Player"), QStringLiteral("01-02-2003"), 3,
                                 true, 1234};
+    const QByteArray after_bytes = bytes + appended_bytes(appended, bytes.right(1));
+    if (foreign || !foreign_encoding(after_bytes).isEmpty())
+        return 0;
     score_pass after_pass;
-    const std::vector<score_record> after =
-        all_records(bytes + appended_bytes(appended, bytes.right(1)), after_pass);
+    const std::vector<score_record> after = all_records(after_bytes, after_pass);
     check(after.size() == records.size() + 1 && after.back() == appended,
           "the appended record is the last one read");
     check(std::equal(records.begin(), records.end(), after.begin()),

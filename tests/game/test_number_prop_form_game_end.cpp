@@ -4,7 +4,11 @@
 #include "game_screen_fixture.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace corvanta;
 
@@ -101,6 +105,92 @@ private slots:
         screen.click(game->start_image);
         QCoreApplication::processEvents();
         QVERIFY(screen.app.registry.is_loaded(window_names::scores));
+    }
+
+    // One fault of the score file, one message in a run: the start-up tells it, and neither the
+    // games that cannot be recorded nor the scores screens that cannot read tell it again. The
+    // file stays as it was; nothing is made through a link.
+    void a_score_file_fault_is_told_once_a_run_data() {
+        QTest::addColumn<QString>("in_its_place");
+        QTest::addColumn<QString>("told"); // the first line of the one message
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "The score file cannot be used:";
+        QTest::newRow("a link to /dev/null") << "/dev/null"
+                                             << "The score file cannot be used:";
+        QTest::newRow("a folder") << "folder"
+                                  << "The score file cannot be used:";
+        QTest::newRow("a link to a missing file") << "dangling"
+                                                  << "The score file cannot be used:";
+        QTest::newRow("a UTF-16 file")
+            << "utf16"
+            << "The score file is in an encoding the game does not read:";
+        QTest::newRow("no room left for a whole record")
+            << "limit"
+            << "Your score of 1270 could not be saved in the score file:";
+    }
+    void a_score_file_fault_is_told_once_a_run() {
+        QFETCH(QString, in_its_place);
+        QFETCH(QString, told);
+        game_screen_fixture screen(4);
+        register_all_windows(screen.app); // the real scores screen, which reads the file
+        const QString path = screen.app.files.file_path(QStringLiteral("kovra.txt"));
+        const QByteArray utf16("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14);
+        const QByteArray records = score_line("Ann", 2, false, 800);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("kovra.txt"));
+        QVERIFY(QFile::remove(path));
+        if (in_its_place == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (in_its_place == QStringLiteral("folder"))
+            QVERIFY(screen.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        else if (in_its_place == QStringLiteral("dangling"))
+            QVERIFY(QFile::link(target, path));
+        else if (in_its_place.startsWith(QLatin1Char('/')))
+            QVERIFY(QFile::link(in_its_place, path));
+        else
+            screen.app.files.write(QStringLiteral("kovra.txt"),
+                                   in_its_place == QStringLiteral("utf16") ? utf16 : records);
+        const bool regular = QFileInfo(path).isFile();
+        const QByteArray before = regular ? screen.app.files.read("kovra.txt") : QByteArray();
+
+        form* splash = screen.app.registry.show(window_names::startup);
+        QVERIFY(splash);
+        screen.app.registry.unload(splash);
+        screen.app.state.level_code = 4;
+        set_game_kind(screen.app.state, ten_problem_game);
+        for (int game = 0; game < 2; ++game) {
+            screen.game = game == 0
+                              ? screen.open()
+                              : (screen.app.registry.open_game_screen(
+                                     screen.app.registry.find(window_names::scores)),
+                                 screen.app.registry.find_as<number_prop_form>(window_names::game));
+            QVERIFY(screen.game);
+            for (int problem = 1; problem <= 10; ++problem) {
+                screen.start_problem(problem);
+                screen.click(screen.right_square());
+                if (problem < 10 || in_its_place != QStringLiteral("limit")) {
+                    screen.tick();
+                    continue;
+                }
+                // The record's line finds room for its first 10 bytes only.
+                const file_size_limit limit(QFileInfo(path).size() + 10);
+                QVERIFY(limit.set());
+                screen.tick();
+            }
+            QCOMPARE(screen.game->start_label->text(), QStringLiteral("show scores"));
+            screen.click(screen.game->start_image);
+            QCoreApplication::processEvents();
+            QVERIFY(screen.app.registry.is_loaded(window_names::scores));
+        }
+
+        QCOMPARE(screen.app.messages.shown.size(), 1);
+        const QString& text = screen.app.messages.shown.first().text;
+        QCOMPARE(text.section('\n', 0, 0), told);
+        QVERIFY2(!text.contains(QStringLiteral("disk is not full")), qPrintable(text));
+        if (regular)
+            QCOMPARE(screen.app.files.read("kovra.txt"), before);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(screen.app.state.games_played, 0);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "game/number_prop_form.h"
 #include "harness/test_app.h"
 
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvanta;
@@ -66,10 +68,11 @@ private slots:
     }
 
     void faults_data() {
-        QTest::addColumn<QByteArray>("contents"); // empty: no file; "<folder>": a folder
+        QTest::addColumn<QByteArray>("contents"); // empty: no file; "<folder>", "<dangling>"
         QTest::addColumn<int>("level_code");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<int>("records_kept");
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
         QTest::newRow("missing, on level three")
             << QByteArray() << 1 << QStringList{"could not be found", "install Corvanta again"}
             << 0;
@@ -80,6 +83,21 @@ private slots:
         QTest::newRow("a malformed line, with its number")
             << bank_of(1020, 3, "12 \"no comma\"") << 5
             << QStringList{"damaged", "Line 3 ", "Correct line 3"} << 2;
+        QTest::newRow("a first line of 5 MB, told as too long")
+            << bank_of(1020, 1, "5,\"" + QByteArray(5 * 1024 * 1024, 'x') + '"') << 5
+            << QStringList{"damaged", "Line 1 is longer than 2000 characters.", "Correct line 1"}
+            << 0;
+        QTest::newRow("a text of blanks, told as blank")
+            << bank_of(1020, 3, "4,\"   \"") << 5
+            << QStringList{"The text between the quotes on line 3 is empty or only blanks."} << 2;
+        QTest::newRow("a UTF-16 bank, told once as a whole")
+            << QByteArray(utf16.encode(QString::fromUtf8(bank_of(1020)))) << 5
+            << QStringList{"in an encoding the game does not read", "written in UTF-16"} << 0;
+        QTest::newRow("a link to a missing file, told as a link")
+            << QByteArray("<dangling>") << 3
+            << QStringList{"could not be found", "It is a link to ",
+                           ", a file that does not exist."}
+            << 0;
         QTest::newRow("an answer outside 0 to 99")
             << bank_of(1020, 700, "120,\"Too big\"") << 5
             << QStringList{"line 700", "0 to 99", "Correct line 700"} << 699;
@@ -94,8 +112,12 @@ private slots:
         QFETCH(QStringList, told);
         QFETCH(int, records_kept);
         bank_fixture fixture;
+        QTemporaryDir elsewhere;
         if (contents == "<folder>")
             QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("numbp2.dat")));
+        else if (contents == "<dangling>")
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("numbp2.dat")),
+                                fixture.app.files.file_path(QStringLiteral("numbp2.dat"))));
         else if (!contents.isEmpty())
             fixture.app.files.write(QStringLiteral("numbp2.dat"), contents);
         bool told_before_the_screen_shows = false;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace corvanta;
 
 namespace {
@@ -264,14 +266,59 @@ private slots:
         QCOMPARE(screen->last_games_rank, 0);
     }
 
+    // A file that cannot be read is told with the advice that fits what stands there, unless the
+    // start-up has told that fault already; the screen shows this game alone.
+    void a_score_file_that_cannot_be_read_is_told_data() {
+        QTest::addColumn<QString>("in_its_place");
+        QTest::addColumn<bool>("after_start_up");
+        QTest::addColumn<QString>("first_line"); // empty: no message here
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("a folder") << "folder" << false << "The score file cannot be used:"
+                                  << "Move or rename what stands in its place";
+        QTest::newRow("a named pipe") << "pipe" << false << "The score file cannot be used:"
+                                      << "Move or rename what stands in its place";
+        QTest::newRow("a UTF-16 file")
+            << "utf16" << false << "The score file is in an encoding the game does not read:"
+            << "save it as plain text (UTF-8)";
+        QTest::newRow("a folder the start-up told of")
+            << "folder" << true << QString() << QString();
+        QTest::newRow("a pipe the start-up told of") << "pipe" << true << QString() << QString();
+        QTest::newRow("a UTF-16 file the start-up told of")
+            << "utf16" << true << QString() << QString();
+    }
     void a_score_file_that_cannot_be_read_is_told() {
+        QFETCH(QString, in_its_place);
+        QFETCH(bool, after_start_up);
+        QFETCH(QString, first_line);
+        QFETCH(QString, advice);
         scores_fixture fixture;
-        QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        const QString path = fixture.app.files.file_path(QStringLiteral("kovra.txt"));
+        if (in_its_place == QStringLiteral("folder"))
+            QVERIFY(fixture.app.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
+        else if (in_its_place == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            fixture.app.files.write(QStringLiteral("kovra.txt"),
+                                    QByteArray("\xFF\xFE\"\0A\0n\0n\0\"\0", 12));
+        if (after_start_up) {
+            form* splash = fixture.app.registry.show(window_names::startup);
+            QVERIFY(splash);
+            fixture.app.registry.unload(splash);
+            QCOMPARE(fixture.app.messages.shown.size(), 1);
+            fixture.app.messages.shown.clear();
+            fixture.app.state.level_code = 1;
+        }
         fixture.app.state.last_game_score = 1100;
         show_scores_form* screen = fixture.open();
         QVERIFY(screen);
-        QCOMPARE(fixture.app.messages.shown.size(), 1);
-        QVERIFY(fixture.app.messages.shown.first().text.contains(QStringLiteral("kovra.txt")));
+        QCOMPARE(fixture.app.messages.shown.size(), first_line.isEmpty() ? 0 : 1);
+        if (!first_line.isEmpty()) {
+            const QString& text = fixture.app.messages.shown.first().text;
+            QCOMPARE(text.section('\n', 0, 0), first_line);
+            QCOMPARE(text.section('\n', 1, 1), QDir::toNativeSeparators(path));
+            QVERIFY2(text.contains(advice), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("disk")), qPrintable(text));
+        }
         QCOMPARE(screen->player_score->text(), QStringLiteral(" 1100"));
         QCOMPARE(screen->player_highest_score->text(), QStringLiteral(" 0"));
     }

@@ -5,6 +5,8 @@
 #include "fakes/game_files.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 using namespace corvanta;
 
 Q_DECLARE_METATYPE(bank_fault)
+Q_DECLARE_METATYPE(line_fault)
 
 namespace {
 
@@ -70,26 +73,38 @@ private slots:
         QCOMPARE(record->problem_text, text);
     }
 
+    // Each line that is not a record, and what keeps it from being one.
     void bad_lines_data() {
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("empty line") << QByteArray("");
-        QTest::newRow("free text") << QByteArray("hello world");
-        QTest::newRow("no comma") << QByteArray("5 \"Five.\"");
-        QTest::newRow("answer missing") << QByteArray(",\"Five.\"");
-        QTest::newRow("answer not a number") << QByteArray("five,\"Five.\"");
-        QTest::newRow("answer with a fraction") << QByteArray("5.5,\"Five.\"");
-        QTest::newRow("a sign alone") << QByteArray("-,\"Five.\"");
-        QTest::newRow("text without quotes") << QByteArray("5,Five.");
-        QTest::newRow("unclosed quote") << QByteArray("5,\"Five.");
-        QTest::newRow("quote inside the text") << QByteArray("5,\"The \"five\".\"");
-        QTest::newRow("a field too many") << QByteArray("5,\"Five.\",6");
-        QTest::newRow("fields the wrong way round") << QByteArray("\"Five.\",5");
-        QTest::newRow("empty text") << QByteArray("5,\"\"");
-        QTest::newRow("text of blanks") << QByteArray("5,\"   \"");
+        QTest::addColumn<line_fault>("cause");
+        QTest::newRow("empty line") << QByteArray("") << line_fault::empty_line;
+        QTest::newRow("only blanks") << QByteArray("  \t ") << line_fault::empty_line;
+        QTest::newRow("free text") << QByteArray("hello world") << line_fault::no_comma;
+        QTest::newRow("no comma") << QByteArray("5 \"Five.\"") << line_fault::no_comma;
+        QTest::newRow("answer missing") << QByteArray(",\"Five.\"") << line_fault::answer_not_whole;
+        QTest::newRow("answer not a number")
+            << QByteArray("five,\"Five.\"") << line_fault::answer_not_whole;
+        QTest::newRow("answer with a fraction")
+            << QByteArray("5.5,\"Five.\"") << line_fault::answer_not_whole;
+        QTest::newRow("a sign alone") << QByteArray("-,\"Five.\"") << line_fault::answer_not_whole;
+        QTest::newRow("fields the wrong way round")
+            << QByteArray("\"Five.\",5") << line_fault::answer_not_whole;
+        QTest::newRow("text without quotes") << QByteArray("5,Five.") << line_fault::no_quotes;
+        QTest::newRow("unclosed quote") << QByteArray("5,\"Five.") << line_fault::no_quotes;
+        QTest::newRow("quote inside the text")
+            << QByteArray("5,\"The \"five\".\"") << line_fault::quote_in_text;
+        QTest::newRow("a field too many")
+            << QByteArray("5,\"Five.\",6") << line_fault::more_after_text;
+        QTest::newRow("empty text") << QByteArray("5,\"\"") << line_fault::blank_text;
+        QTest::newRow("text of blanks") << QByteArray("5,\"   \"") << line_fault::blank_text;
+        QTest::newRow("NUL bytes") << QByteArray("5\0,\0\"", 5) << line_fault::not_text;
     }
     void bad_lines() {
         QFETCH(QByteArray, line);
-        QVERIFY(!parse_problem_line(line));
+        QFETCH(line_fault, cause);
+        line_fault why = line_fault::none;
+        QVERIFY(!parse_problem_line(line, &why));
+        QCOMPARE(why, cause);
     }
 
     void a_bank_file_is_read_whole_data() {
@@ -189,7 +204,10 @@ private slots:
         QCOMPARE(read.fault, fault);
         QCOMPARE(read.line_number, line_number);
         QVERIFY(!read.detail.isEmpty());
-        QCOMPARE(QList<int>(read.lost_records.begin(), read.lost_records.end()), lost);
+        QList<int> lost_read;
+        for (const lost_record& record : read.lost_records)
+            lost_read.append(record.number);
+        QCOMPARE(lost_read, lost);
         QCOMPARE(read.bank.record_count, record_count);
         for (int n = 1; n <= record_count; ++n) {
             const bool is_lost = lost.contains(n);
@@ -284,15 +302,26 @@ private slots:
     void a_file_that_cannot_be_used_data() {
         QTest::addColumn<QString>("in_its_place");
         QTest::addColumn<bank_fault>("fault");
-        QTest::newRow("no such file") << QString() << bank_fault::missing;
-        QTest::newRow("a folder where the file should be") << "folder" << bank_fault::unreadable;
-        QTest::newRow("a named pipe") << "pipe" << bank_fault::unreadable;
-        QTest::newRow("a link to /dev/zero") << "/dev/zero" << bank_fault::unreadable;
+        QTest::addColumn<QString>("told"); // in the message's reason
+        QTest::newRow("no such file")
+            << QString() << bank_fault::missing << "There is no file of that name";
+        QTest::newRow("a folder where the file should be")
+            << "folder" << bank_fault::unreadable << "A folder of that name";
+        QTest::newRow("a named pipe") << "pipe" << bank_fault::unreadable << "It is a named pipe";
+        QTest::newRow("a link to /dev/zero")
+            << "/dev/zero" << bank_fault::unreadable << "It is a link to /dev/zero (a device)";
+        QTest::newRow("a link to a missing file")
+            << "<nowhere>/numbp2.dat" << bank_fault::dangling_link
+            << "It is a link to <nowhere>/numbp2.dat, a file that does not exist.";
     }
     void a_file_that_cannot_be_used() {
         QFETCH(QString, in_its_place);
         QFETCH(bank_fault, fault);
+        QFETCH(QString, told);
         bank_fixture fixture;
+        QTemporaryDir nowhere;
+        in_its_place.replace(QStringLiteral("<nowhere>"), nowhere.path());
+        told.replace(QStringLiteral("<nowhere>"), nowhere.path());
         if (in_its_place == QStringLiteral("folder"))
             QVERIFY(fixture.files.put_folder_in_place_of(
                 QString::fromLatin1(problem_bank::default_name)));
@@ -305,6 +334,91 @@ private slots:
         QCOMPARE(read.fault, fault);
         QVERIFY(!read.detail.isEmpty());
         QCOMPARE(read.bank.record_count, 0);
+        const auto text = describe_bank_fault(read, 1);
+        QVERIFY(text);
+        QVERIFY2(text->reason.contains(told), qPrintable(text->reason));
+    }
+
+    // The message tells what is wrong with each faulty line, grouped by cause.
+    void the_message_tells_each_cause_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QString form = QStringLiteral(" Each line must hold a whole number (the answer), a "
+                                            "comma and the problem's text in double quotes.");
+        QTest::newRow("a first line of 5 MB")
+            << bank_of(3, 1, "5,\"" + QByteArray(5 * 1024 * 1024, 'x') + '"')
+            << "Line 1 is longer than 2000 characters.";
+        QTest::newRow("a text of blanks")
+            << bank_of(3, 2, "7,\"   \"")
+            << "The text between the quotes on line 2 is empty or only blanks.";
+        QTest::newRow("no comma") << bank_of(3, 1, "5 \"Five.\"")
+                                  << "Line 1 has no comma after its answer." + form;
+        QTest::newRow("an answer that is not a whole number")
+            << bank_of(3, 2, "5.5,\"Five.\"")
+            << "Line 2 does not begin with a whole number, its answer." + form;
+        QTest::newRow("a text without quotes")
+            << bank_of(3, 3, "5,Five.")
+            << "The text on line 3 does not stand between two double quotes." + form;
+        QTest::newRow("a quote inside the text")
+            << bank_of(3, 3, "5,\"The \"five\".\"")
+            << "The text on line 3 holds a double quote, which would end it early." + form;
+        QTest::newRow("a field too many")
+            << bank_of(3, 2, "5,\"Five.\",6")
+            << "Line 2 goes on after the closing quote of its text." + form;
+        QTest::newRow("an empty line between records") << bank_of(3, 2, "") << "Line 2 is empty.";
+        QTest::newRow("two answers out of range")
+            << bank_of(6, 4, "100,\"Four.\"").replace("6,\"Problem number 6.\"", "-6,\"Six.\"")
+            << "The answers on lines 4 and 6 are outside 0 to 99; every answer must be a whole "
+               "number from 0 to 99. In all, 2 lines cannot be read.";
+        QTest::newRow("three causes, each told once, in the order of their first lines")
+            << bank_of(1) + QByteArray(3000, 'y') + "\r\n7,\"  \"\r\n" + bank_of(1) +
+                   QByteArray(2500, 'z') + "\r\n" + "7 \"Seven.\"\r\n"
+            << "Lines 2 and 5 are longer than 2000 characters. The text between the quotes on "
+               "line 3 is empty or only blanks. Line 6 has no comma after its answer." +
+                   form + " In all, 4 lines cannot be read.";
+    }
+    void the_message_tells_each_cause() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        bank_fixture fixture;
+        fixture.write(bytes);
+        const auto text = describe_bank_fault(read_problem_bank(fixture.path, 0), -1);
+        QVERIFY(text);
+        QCOMPARE(text->what_failed, QStringLiteral("The problem bank is damaged:"));
+        QCOMPARE(text->reason, reason);
+    }
+
+    // A bank in another encoding is one fault of the whole file, not a fault on every line.
+    void a_bank_in_another_encoding_is_told_as_a_whole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("encoding");
+        const QString bank = QString::fromUtf8(bank_of(20));
+        QStringEncoder little(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QStringEncoder big(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        QStringEncoder without_mark(QStringConverter::Utf16LE);
+        QStringEncoder wide(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-16, little end first") << QByteArray(little.encode(bank)) << "UTF-16";
+        QTest::newRow("UTF-16, big end first") << QByteArray(big.encode(bank)) << "UTF-16";
+        QTest::newRow("UTF-16 without a mark") << QByteArray(without_mark.encode(bank)) << "UTF-16";
+        QTest::newRow("UTF-32") << QByteArray(wide.encode(bank)) << "UTF-32";
+    }
+    void a_bank_in_another_encoding_is_told_as_a_whole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, encoding);
+        bank_fixture fixture;
+        fixture.write(bytes);
+        const problem_bank_read read = read_problem_bank(fixture.path, 116);
+        QCOMPARE(read.fault, bank_fault::foreign_encoding);
+        QCOMPARE(read.detail, encoding);
+        QVERIFY(read.lost_records.empty());
+        QCOMPARE(read.bank.record_count, 0);
+        const auto text = describe_bank_fault(read, 1);
+        QVERIFY(text);
+        QCOMPARE(text->what_failed,
+                 QStringLiteral("The problem bank is in an encoding the game does not read:"));
+        QVERIFY2(text->reason.startsWith("It is written in " + encoding + ", "),
+                 qPrintable(text->reason));
+        QVERIFY(!text->reason.contains(QStringLiteral("line")));
     }
 };
 

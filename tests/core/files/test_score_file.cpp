@@ -2,7 +2,12 @@
 #include "core/files/score_file.h"
 #include "fakes/game_files.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -25,6 +30,8 @@ struct score_file_fixture {
 
     void write(const QByteArray& bytes) const { QVERIFY(files.write(file.file_name(), bytes)); }
     QByteArray bytes() const { return files.read(file.file_name()); }
+    // The reason the append gave; empty when it went in.
+    QString append(const score_record& r) const { return file.append(r).reason; }
 };
 
 // Every record of one pass over the file, and what else the pass met.
@@ -71,8 +78,8 @@ private slots:
         QFETCH(score_record, written);
         score_file_fixture fixture;
         QVERIFY(fixture.file.create().ok());
-        QCOMPARE(fixture.file.append(written), QString());
-        QCOMPARE(fixture.file.append(record(QStringLiteral("Other"), 4, false, 7)), QString());
+        QCOMPARE(fixture.append(written), QString());
+        QCOMPARE(fixture.append(record(QStringLiteral("Other"), 4, false, 7)), QString());
 
         const records_read read = read_records(fixture.file);
         QVERIFY(read.pass.ok());
@@ -129,7 +136,7 @@ private slots:
         QCOMPARE(read.records.back().player_full_name, QStringLiteral("Bob"));
 
         // An append leaves the damaged line where it is.
-        QCOMPARE(fixture.file.append(record(QStringLiteral("Cy"), 3, false, 7)), QString());
+        QCOMPARE(fixture.append(record(QStringLiteral("Cy"), 3, false, 7)), QString());
         QVERIFY(fixture.bytes().startsWith(good_before + line + "\r\n" + good_after));
     }
 
@@ -204,9 +211,6 @@ private slots:
                           1, false) +
                    "\xEF\xBB\xBF" + b
             << QStringList{QChar(0xFEFF) + QStringLiteral("A")} << 1;
-        // UTF-16 is not a form the game writes: every line is told as unreadable.
-        QTest::newRow("UTF-16 with its mark")
-            << QByteArray("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14) << QStringList{} << 3;
     }
     void line_ends_and_marks() {
         QFETCH(QByteArray, bytes);
@@ -224,7 +228,7 @@ private slots:
     void an_append_after_cr_only_lines() {
         score_file_fixture fixture;
         fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\r\"B\",\"01-01-2001\",3,#TRUE#,8\r");
-        QCOMPARE(fixture.file.append(record(QStringLiteral("C"), 2, false, 9)), QString());
+        QCOMPARE(fixture.append(record(QStringLiteral("C"), 2, false, 9)), QString());
         QCOMPARE(read_player_names(fixture.file).names, QStringList({"A", "B", "C"}));
     }
 
@@ -239,7 +243,7 @@ private slots:
         QFETCH(QByteArray, torn_end);
         score_file_fixture fixture;
         fixture.write("\"Zed\",\"01-01-2001\",0,#FALSE#,1\r\n" + torn_end);
-        QCOMPARE(fixture.file.append(record(QStringLiteral("New"), 4, true, 300)), QString());
+        QCOMPARE(fixture.append(record(QStringLiteral("New"), 4, true, 300)), QString());
 
         const QByteArray bytes = fixture.bytes();
         QVERIFY(bytes.endsWith("\r\n\"New\",\"03-05-2000\",4,#TRUE#,300\r\n"));
@@ -264,7 +268,9 @@ private slots:
         QFETCH(QString, name);
         score_file_fixture fixture;
         fixture.write("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n");
-        QVERIFY(!fixture.file.append(record(name, 1, false, 5)).isEmpty());
+        const score_file_problem refused = fixture.file.append(record(name, 1, false, 5));
+        QCOMPARE(refused.fault, score_file_fault::unstorable_record);
+        QVERIFY(!refused.reason.isEmpty());
         QCOMPARE(fixture.bytes(), QByteArray("\"A\",\"01-01-2001\",1,#FALSE#,5\r\n"));
     }
 
@@ -286,7 +292,7 @@ private slots:
         QVERIFY(fixture.files.put_folder_in_place_of(QStringLiteral("kovra.txt")));
         QCOMPARE(fixture.file.create().fault, score_file_fault::not_a_file);
         QVERIFY(!read_records(fixture.file).pass.ok());
-        QVERIFY(!fixture.file.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
+        QVERIFY(!fixture.append(record(QStringLiteral("A"), 1, false, 5)).isEmpty());
 
         const score_file nowhere(
             fixture.files.file_path(QStringLiteral("no such folder/kovra.txt")));
@@ -310,14 +316,14 @@ private slots:
         else
             QVERIFY(QFile::link(kind, fixture.file.path()));
 
-        const score_file_check check = fixture.file.create();
+        const score_file_problem check = fixture.file.create();
         QCOMPARE(check.fault, score_file_fault::not_a_file);
         QVERIFY(check.reason.contains(QStringLiteral("not an ordinary file")));
         const records_read read = read_records(fixture.file);
         QVERIFY(!read.pass.ok());
         QCOMPARE(read.pass.error, check.reason);
         QVERIFY(read_player_history(fixture.file, QStringLiteral("A")).pass.error == check.reason);
-        QCOMPARE(fixture.file.append(record(QStringLiteral("A"), 1, false, 5)), check.reason);
+        QCOMPARE(fixture.append(record(QStringLiteral("A"), 1, false, 5)), check.reason);
     }
 
     // The start-up's and the sign-in's readers, each one pass over the file.
@@ -389,6 +395,164 @@ private slots:
         QCOMPARE(int(read.records.size()), records);
         QCOMPARE(read.pass.skipped_lines, skipped);
         QCOMPARE(read.records.back().player_full_name, last);
+    }
+
+    // A record goes in whole or not at all. The limit on file sizes stands in for a full disk:
+    // the write stops short just as it does there. SIGXFSZ keeps its default here, which ends
+    // the process: the append itself must keep it from ending the program.
+    void a_write_cut_short_is_taken_back_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("room"); // the bytes the limit leaves beyond the file's size
+        QTest::addColumn<bool>("saved");
+        const QByteArray two = score_line("Ann", 1, false) + score_line("Bob", 2, true);
+        QTest::newRow("no room for a byte") << two << 0 << false;
+        QTest::newRow("room for half the record") << two << 12 << false;
+        QTest::newRow("room for all but the line end") << two << 39 << false;
+        QTest::newRow("room for the end of a torn line, not for the record")
+            << two + "\"Zed Quinn\",\"12-29-2" << 2 << false;
+        QTest::newRow("an empty file without room") << QByteArray() << 5 << false;
+        QTest::newRow("room for the whole record") << two << 41 << true;
+    }
+    void a_write_cut_short_is_taken_back() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, room);
+        QFETCH(bool, saved);
+        score_file_fixture fixture;
+        fixture.write(before);
+        const score_record game = record(QStringLiteral("Zed Quinn"), 5, false, 1234);
+        QCOMPARE(format_score_record(game).size(), 41);
+
+        score_file_problem result;
+        {
+            const file_size_limit limit(before.size() + room);
+            QVERIFY(limit.set());
+            result = fixture.file.append(game);
+        }
+        if (saved) {
+            QVERIFY2(result.ok(), qPrintable(result.reason));
+            QCOMPARE(fixture.bytes(), before + format_score_record(game));
+            return;
+        }
+        QCOMPARE(result.fault, score_file_fault::file_too_large);
+        QCOMPARE(result.reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(fixture.bytes(), before);
+        // With room again, the next record goes in whole after the file as it was.
+        QVERIFY(fixture.file.append(game).ok());
+        QCOMPARE(read_records(fixture.file).records.back(), game);
+    }
+
+    // Text in an encoding the game does not read is neither read nor added to: a UTF-8 line
+    // after UTF-16 text would leave a file that no editor shows whole.
+    void text_in_another_encoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("encoding"); // empty: a file the game reads
+        QTest::addColumn<bool>("appended_whole");
+        const QByteArray utf16le("\xFF\xFE\"\0A\0\"\0,\0\r\0\n\0", 14);
+        QTest::newRow("UTF-16, little end first, with its mark") << utf16le << "UTF-16" << false;
+        QTest::newRow("UTF-16, big end first, with its mark")
+            << QByteArray("\xFE\xFF\0\"\0A\0\"", 8) << "UTF-16" << false;
+        QTest::newRow("UTF-16 without a mark") << utf16le.mid(2) << "UTF-16" << false;
+        QTest::newRow("UTF-32, little end first")
+            << QByteArray("\xFF\xFE\0\0\"\0\0\0", 8) << "UTF-32" << false;
+        QTest::newRow("UTF-32, big end first")
+            << QByteArray("\0\0\xFE\xFF\0\0\0\"", 8) << "UTF-32" << false;
+        QTest::newRow("a mark alone") << QByteArray("\xFF\xFE") << "UTF-16" << false;
+        // What a crash can leave: NUL bytes where the last records were. Damaged lines, not text
+        // in another encoding, so that the next games are still recorded.
+        QTest::newRow("NUL bytes after records")
+            << score_line("Ann", 1, false) + QByteArray(64, '\0') << QString() << true;
+        QTest::newRow("NUL bytes from the start") << QByteArray(64, '\0') << QString() << true;
+        // Too short to show an encoding, until a record follows: then it would read as UTF-16.
+        QTest::newRow("three bytes that a record would turn into UTF-16")
+            << QByteArray("\0(\0", 3) << QString() << false;
+    }
+    void text_in_another_encoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, encoding);
+        QFETCH(bool, appended_whole);
+        score_file_fixture fixture;
+        fixture.write(bytes);
+
+        const score_file_problem check = fixture.file.create();
+        const player_names_read names = read_player_names(fixture.file);
+        const score_file_problem appended =
+            fixture.file.append(record(QStringLiteral("New"), 1, false, 100));
+        if (encoding.isEmpty()) {
+            QVERIFY(check.ok());
+            QVERIFY(names.pass.ok());
+            QCOMPARE(appended.ok(), appended_whole);
+            // Whatever the append did, every reader can still read the file afterwards.
+            QVERIFY(read_player_names(fixture.file).pass.ok());
+            if (appended_whole)
+                QCOMPARE(read_records(fixture.file).records.back().player_full_name,
+                         QStringLiteral("New"));
+            else
+                QCOMPARE(fixture.bytes(), bytes);
+            return;
+        }
+        QCOMPARE(check.fault, score_file_fault::foreign_encoding);
+        QVERIFY2(check.reason.contains(encoding), qPrintable(check.reason));
+        QCOMPARE(fixture.file.examine().fault, score_file_fault::foreign_encoding);
+        QVERIFY(!records_readable(check.fault));
+        // Every reader meets the same reason, and no line is counted as damaged.
+        QCOMPARE(names.pass.error, check.reason);
+        QCOMPARE(names.pass.skipped_lines, 0);
+        QVERIFY(names.names.isEmpty());
+        QCOMPARE(read_player_history(fixture.file, QStringLiteral("A")).pass.error, check.reason);
+        QCOMPARE(appended.fault, score_file_fault::foreign_encoding);
+        QCOMPARE(appended.reason, check.reason);
+        QCOMPARE(fixture.bytes(), bytes);
+    }
+
+    // A link whose target is missing is not a way to make the file elsewhere: nothing is made
+    // through it, neither when the game starts nor when it records a game.
+    void a_link_to_a_missing_file_makes_nothing_data() {
+        QTest::addColumn<QString>("target"); // relative to a folder outside the game folder
+        QTest::newRow("a file in another folder") << "kovra.txt";
+        QTest::newRow("a file in a missing folder") << "gone/kovra.txt";
+        QTest::newRow("the game folder's own file under another name") << "<own>";
+    }
+    void a_link_to_a_missing_file_makes_nothing() {
+        QFETCH(QString, target);
+        score_file_fixture fixture;
+        QTemporaryDir elsewhere;
+        const QString target_path = target == QStringLiteral("<own>")
+                                        ? fixture.files.file_path(QStringLiteral("scores.txt"))
+                                        : elsewhere.filePath(target);
+        QVERIFY(QFile::link(target_path, fixture.file.path()));
+
+        const score_file_problem check = fixture.file.create();
+        QCOMPARE(check.fault, score_file_fault::dangling_link);
+        QVERIFY2(check.reason.contains(QDir::toNativeSeparators(target_path)),
+                 qPrintable(check.reason));
+        QVERIFY(!records_readable(check.fault));
+        const score_file_problem appended =
+            fixture.file.append(record(QStringLiteral("A"), 1, false, 5));
+        QCOMPARE(appended.fault, score_file_fault::dangling_link);
+        QCOMPARE(appended.reason, check.reason);
+        QCOMPARE(read_records(fixture.file).pass.error, check.reason);
+        QVERIFY(!QFileInfo::exists(target_path));
+        QVERIFY(QFileInfo(fixture.file.path()).isSymLink());
+    }
+
+    // A parent may keep the file elsewhere on purpose, behind a link.
+    void a_link_to_a_score_file_elsewhere_is_used() {
+        score_file_fixture fixture;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("kovra.txt"));
+        {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write(score_line("Ann", 1, false));
+        }
+        QVERIFY(QFile::link(target, fixture.file.path()));
+        QVERIFY(fixture.file.create().ok());
+        QCOMPARE(fixture.append(record(QStringLiteral("Bob"), 2, true, 9)), QString());
+        QCOMPARE(read_player_names(fixture.file).names, QStringList({"Ann", "Bob"}));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), score_line("Ann", 1, false) + score_line("Bob", 2, true, 9));
+        QVERIFY(QFileInfo(fixture.file.path()).isSymLink());
     }
 };
 
