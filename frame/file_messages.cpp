@@ -20,12 +20,10 @@ void show_score_file_message(message_box_service& messages, const score_file& fi
 }
 
 // Whether a fault of this reason is still to be told this run; it counts as told from now on.
-bool not_yet_told(shared_state* state, const QString& reason) {
-    if (state == nullptr)
-        return true;
-    if (state->score_file_faults_told.contains(reason))
+bool not_yet_told(shared_state& state, const QString& reason) {
+    if (state.score_file_faults_told.contains(reason))
         return false;
-    state->score_file_faults_told.append(reason);
+    state.score_file_faults_told.append(reason);
     return true;
 }
 
@@ -79,7 +77,7 @@ QString read_failure_words(score_file_fault fault) {
     }
 }
 
-void tell_read(shared_state* state, message_box_service& messages, const score_file& file,
+void tell_read(shared_state& state, message_box_service& messages, const score_file& file,
                const QString& error) {
     if (error.isEmpty() || !not_yet_told(state, error))
         return;
@@ -112,18 +110,13 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
 
 void report_score_read(shared_state& state, message_box_service& messages, const score_file& file,
                        const QString& error) {
-    tell_read(&state, messages, file, error);
-}
-
-void report_score_pass(message_box_service& messages, const score_file& file,
-                       const score_pass& pass) {
-    tell_read(nullptr, messages, file, pass.error);
+    tell_read(state, messages, file, error);
 }
 
 void report_score_not_saved(shared_state& state, message_box_service& messages,
                             const score_file& file, int game_score,
                             const score_file_problem& problem) {
-    if (problem.ok() || !not_yet_told(&state, problem.reason))
+    if (problem.ok() || !not_yet_told(state, problem.reason))
         return;
     QString advice = QStringLiteral("The scores screen still shows this game, but it will not be "
                                     "among your saved games. ");
@@ -142,7 +135,7 @@ void report_score_file_at_start(shared_state& state, message_box_service& messag
     const bool read = pass != nullptr && pass->ok();
     const auto tell = [&](const QString& what_failed, const QString& reason,
                           const QString& advice) {
-        not_yet_told(&state, reason);
+        not_yet_told(state, reason);
         show_score_file_message(messages, file, what_failed, reason, advice);
     };
     const QString unusable =
@@ -173,7 +166,7 @@ void report_score_file_at_start(shared_state& state, message_box_service& messag
         return;
     case score_file_fault::not_writable:
         if (!read) {
-            not_yet_told(&state, check.reason);
+            not_yet_told(state, check.reason);
             tell(QStringLiteral("The score file can be neither read nor written:"),
                  pass != nullptr ? pass->error : check.reason,
                  unusable + QStringLiteral("Check that you may read and write the file, then "

@@ -36,8 +36,4 @@ void report_score_not_saved(shared_state& state, message_box_service& messages,
                             const score_file& file, int game_score,
                             const score_file_problem& problem);
 
-// A read as report_score_read tells it, for a reader that keeps no memory of what was told.
-void report_score_pass(message_box_service& messages, const score_file& file,
-                       const score_pass& pass);
-
 } // namespace corvanta

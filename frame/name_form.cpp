@@ -212,7 +212,7 @@ void name_form::sign_in_known_player(int row) {
     // An unreadable file is reported; the player then plays from the start values.
     const score_file file(context.folder.score_file_path());
     const player_history_read read = read_player_history(file, state.player_full_name);
-    report_score_pass(context.platform.messages, file, read.pass);
+    report_score_read(state, context.platform.messages, file, read.pass.error);
     restore_known_player(state, read.history);
     context.registry.open_game_screen(this);
 }

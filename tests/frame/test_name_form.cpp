@@ -303,7 +303,7 @@ private slots:
         // The game is recorded, and found again under the name.
         const score_file file(fixture.app.files.file_path(score_file_name));
         const score_record game{fixture.app.state.player_full_name, "12-31-2000", 7, true, 0};
-        QCOMPARE(file.append(game), QString());
+        QCOMPARE(file.append(game).reason, QString());
         const player_history_read read = read_player_history(file, name);
         QVERIFY(read.pass.ok());
         QCOMPARE(read.history.games_played, 1);
