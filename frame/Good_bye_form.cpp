@@ -71,8 +71,11 @@ Good_bye_form::Good_bye_form(app_context& app) : form(app, window_names::goodbye
 
 void Good_bye_form::form_load() {
     background_picture->set_picture(QStringLiteral(":/pictures/good_bye_background.svg"));
-    goodbye_label->setText(QStringLiteral("Goodbye, ") +
-                           shown_name(context.state.player_first_name) + QStringLiteral("!!!"));
+    // A long name is shortened so that the line ends inside the window.
+    const named_line goodbye{QStringLiteral("Goodbye, "),
+                             shown_name(context.state.player_first_name), QStringLiteral("!!!")};
+    goodbye_label->setText(caption_within(
+        *goodbye_label, goodbye, goodbye_label->parentWidget()->width() - goodbye_label->x()));
     goodbye_label->adjustSize();
     center_form(*this, center_lift::lifted);
 }

@@ -124,7 +124,10 @@ void number_prop_form::show_problem(const game_view& view) {
 
     chalk_board->setVisible(view.chalk_board_shown);
     advanced_game_over->setVisible(view.game_over_shown);
-    set_caption(*advanced_well_done_label, view.well_done_caption);
+    // A long name is shortened so that the line ends inside the Game Over panel.
+    set_caption(*advanced_well_done_label,
+                caption_within(*advanced_well_done_label, view.well_done,
+                               advanced_game_over->width() - advanced_well_done_label->x()));
 }
 
 void number_prop_form::show_squares(const game_view& view) {

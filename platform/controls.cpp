@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace corvanta {
 
 namespace {
@@ -78,6 +80,15 @@ void image_button::mouseMoveEvent(QMouseEvent* event) {
 picture_box::picture_box(picture_cache& pictures, QWidget* parent)
     : picture_widget(pictures, parent) {
     setAutoFillBackground(true);
+}
+
+QString caption_within(const QLabel& label, const named_line& line, int widest) {
+    const QFontMetrics metrics = label.fontMetrics();
+    // The label's own frame and margins take their share of the width too.
+    const int around = label.sizeHint().width() - metrics.horizontalAdvance(label.text());
+    const int room = widest - around - metrics.horizontalAdvance(line.before + line.after);
+    return line.before + metrics.elidedText(line.name, Qt::ElideRight, std::max(0, room)) +
+           line.after;
 }
 
 void set_fore_color(QWidget& control, const QColor& color) {

@@ -4,6 +4,7 @@
 // them through their design tables (platform/design_table.h).
 #pragma once
 
+#include "core/frame/shown_name.h"
 #include "platform/click_gesture.h"
 #include "platform/image_control.h"
 
@@ -72,6 +73,11 @@ public:
     // The cache draws the picture and must outlive the box.
     picture_box(picture_cache& pictures, QWidget* parent);
 };
+
+// A caption that holds a player's name between two fixed texts, made to fit one line of at most
+// `widest` pixels in the label's font: a name too long for it keeps its start and ends in an
+// ellipsis, and the texts around it stay whole. A name of any length then stays on its panel.
+QString caption_within(const QLabel& label, const named_line& line, int widest);
 
 // Colours as the handlers set them: the text colour, and the background, which a text box
 // paints behind its text and every other control behind itself.

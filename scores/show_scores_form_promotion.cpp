@@ -48,7 +48,8 @@ void show_scores_form::promotion_step(const score_summary& summary) {
         return;
     const promotion_texts texts = promotion_texts_for(context.state.player_first_name,
                                                       summary.old_rank_name, summary.new_rank_name);
-    congratulations_label->set_caption(texts.congratulations);
+    congratulations_label->set_caption(caption_within(*congratulations_label, texts.congratulations,
+                                                      congratulations_label->width()));
     old_rank_label->set_caption(texts.old_rank);
     new_rank_label->set_caption(texts.new_rank);
 

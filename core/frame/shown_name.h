@@ -34,4 +34,15 @@ QString whole_characters_within(const QString& text, qsizetype limit);
 // `limit` characters keeps its whole characters up to the limit and ends in an ellipsis.
 QString shown_name(const QString& name, qsizetype limit = std::numeric_limits<qsizetype>::max());
 
+// A line that speaks to a player by name ("Well Done, Ann!!!"): the name between two fixed texts,
+// kept apart so that a window can shorten a long name and keep the rest whole.
+struct named_line {
+    QString before;
+    QString name; // as shown_name shows it
+    QString after;
+
+    QString text() const { return before + name + after; }
+    bool operator==(const named_line&) const = default;
+};
+
 } // namespace corvanta

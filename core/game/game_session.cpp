@@ -20,8 +20,8 @@ game_setup game_setup_of(const shared_state& state, problem_bank bank) {
     return setup;
 }
 
-QString well_done_caption(const QString& name) {
-    return QStringLiteral("Well Done, ") + name + QStringLiteral("!!!");
+named_line well_done_line(const QString& name) {
+    return {QStringLiteral("Well Done, "), name, QStringLiteral("!!!")};
 }
 
 game_session::game_session(game_setup setup, chance& source)
@@ -34,7 +34,7 @@ game_session::game_session(game_setup setup, chance& source)
     flask_.reset(setup_.flask_starts);
     flask_.hide_all();
     view_.flask_squares = flask_.squares();
-    view_.well_done_caption = well_done_caption(shown_name(setup_.player_first_name));
+    view_.well_done = well_done_line(shown_name(setup_.player_first_name));
     if (setup_.is_combat_game) {
         view_.time_bonus = {status_score_caption(combat_player::q, 0), true};
         view_.total = {status_score_caption(combat_player::p, 0), true};

@@ -45,7 +45,7 @@ struct game_setup {
 game_setup game_setup_of(const shared_state& state, problem_bank bank);
 
 // The Game Over panel's line for the winner or the player: "Well Done, " and the name and "!!!".
-QString well_done_caption(const QString& name);
+named_line well_done_line(const QString& name);
 
 class game_session {
 public:

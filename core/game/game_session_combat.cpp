@@ -155,7 +155,7 @@ void game_session::combat_end_of_game() {
     offer_start(start_action::play_again);
     view_.instruction.caption =
         QStringLiteral("Click on the Play Again button to start another game.");
-    view_.well_done_caption = well_done_caption(player_name(combat_.leader()));
+    view_.well_done = well_done_line(player_name(combat_.leader()));
 }
 
 // The steal clock; true when it ran, so that the tick does nothing else.

@@ -3,6 +3,7 @@
 // maps each field to its control; designed looks that never change stay with the window.
 #pragma once
 
+#include "core/frame/shown_name.h"
 #include "core/game/flask.h"
 
 #include <QList>
@@ -110,7 +111,7 @@ struct game_view {
 
     bool chalk_board_shown = false;
     bool game_over_shown = false;
-    QString well_done_caption;
+    named_line well_done;
 
     caption_view problem_number;
     caption_view average;

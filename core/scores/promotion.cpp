@@ -13,8 +13,8 @@ bool promotion_due(const score_summary& summary) {
 promotion_texts promotion_texts_for(const QString& player_first_name, const QString& old_rank_name,
                                     const QString& new_rank_name) {
     return {
-        QStringLiteral("Congratulations, ") + shown_name(player_first_name) +
-            QStringLiteral("!!!!"),
+        {QStringLiteral("Congratulations, "), shown_name(player_first_name),
+         QStringLiteral("!!!!")},
         QStringLiteral("Your old rank was ") + old_rank_name.toUpper() + QLatin1Char('.'),
         QStringLiteral("Your new rank is ") + new_rank_name.toUpper() + QLatin1Char('.'),
     };

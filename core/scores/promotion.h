@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/frame/elapsed_time.h"
+#include "core/frame/shown_name.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ struct score_summary;
 bool promotion_due(const score_summary& summary);
 
 struct promotion_texts {
-    QString congratulations;
+    named_line congratulations;
     QString old_rank;
     QString new_rank;
 };

@@ -150,6 +150,20 @@ private slots:
         QVERIFY(window->goodbye_label->height() < 2 * metrics.height());
     }
 
+    // However long the name, the greeting ends inside the window, its marks whole.
+    void a_long_name_stays_in_the_window() {
+        goodbye_fixture fixture;
+        fixture.app.state.player_first_name = QStringLiteral("Maximilian") + QString(190, u'X');
+        fixture.app.registry.show(window_names::goodbye);
+        Good_bye_form* window = fixture.goodbye();
+        QVERIFY(window);
+        const QString shown = window->goodbye_label->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("Goodbye, Max")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("X\u2026!!!")), qPrintable(shown));
+        QVERIFY(window->goodbye_label->geometry().right() <
+                window->goodbye_label->parentWidget()->width());
+    }
+
     void leaving_ends_the_program_data() {
         QTest::addColumn<QString>("way");
         QTest::newRow("Exit button") << "click";

@@ -64,6 +64,28 @@ private slots:
                  score_line("Ada Lovelace", -1, false, score));
     }
 
+    // However long the name, the Game Over line ends inside its panel, its marks whole.
+    void a_long_name_stays_on_the_panel() {
+        game_screen_fixture screen(-1);
+        const QString name = QStringLiteral("Wilhelmina") + QString(190, QLatin1Char('W'));
+        screen.app.state.player_full_name = name;
+        screen.app.state.player_first_name = name;
+        number_prop_form* game = screen.open();
+        for (int problem = 1; problem <= 10; ++problem) {
+            screen.start_problem(problem + 1);
+            screen.classify(false);
+            screen.tick();
+        }
+        QVERIFY(game->advanced_game_over->isVisible());
+        const QString shown = game->advanced_well_done_label->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("Well Done, Wil")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("\u2026!!!")), qPrintable(shown));
+        QVERIFY(game->advanced_well_done_label->geometry().right() <
+                game->advanced_game_over->width());
+        QCOMPARE(game->advanced_well_done_label->width(),
+                 game->advanced_well_done_label->sizeHint().width());
+    }
+
     void a_time_trial_is_recorded_as_one() {
         game_screen_fixture screen(3, time_trial_game);
         number_prop_form* game = screen.open();

@@ -104,6 +104,28 @@ private slots:
         QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(screen->PLAY_AGAIN_COMMAND));
     }
 
+    // However long the name, the congratulations end inside the panel, their marks whole.
+    void a_long_name_stays_on_the_panel() {
+        scores_fixture fixture;
+        fixture.app.state.player_first_name = QStringLiteral("Bartholomew") + QString(190, u'M');
+        fixture.record_series(ten_then(1140, 1240));
+        QString shown;
+        int right = 0;
+        int panel_width = 0;
+        fixture.open([&fixture, &shown, &right, &panel_width] {
+            show_scores_form* paused = fixture.screen();
+            shown = paused->congratulations_label->text();
+            const QFontMetrics metrics = paused->congratulations_label->fontMetrics();
+            right = paused->congratulations_label->x() + metrics.horizontalAdvance(shown);
+            panel_width = paused->Promotion_screen_container->width();
+            fixture.app.clock.seconds += 10;
+            paused->promotion_pause_check();
+        });
+        QVERIFY2(shown.startsWith(QStringLiteral("Congratulations, Bar")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("M\u2026!!!!")), qPrintable(shown));
+        QVERIFY(right <= panel_width);
+    }
+
     void no_promotion_data() {
         QTest::addColumn<QList<int>>("series");
         QList<int> ten(9, 1140);

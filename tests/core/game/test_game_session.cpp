@@ -280,7 +280,7 @@ private slots:
         session_driver game(1);
         game.setup.player_first_name = first_name;
         game.load();
-        QCOMPARE(game.view().well_done_caption, well_done);
+        QCOMPARE(game.view().well_done.text(), well_done);
     }
 
     // Timer2 plays the cheer once, on its tenth tick after the Game Over panel shows.

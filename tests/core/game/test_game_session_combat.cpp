@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(game.game().problem_number(), 11);
         const game_view& view = game.view();
         QVERIFY(view.game_over_shown && view.chalk_board_shown);
-        QCOMPARE(view.well_done_caption, QStringLiteral("Well Done, Player P!!!"));
+        QCOMPARE(view.well_done.text(), QStringLiteral("Well Done, Player P!!!"));
         QCOMPARE(view.start_caption, QStringLiteral("Play Again"));
         QVERIFY(view.start_small_font && view.start_shown);
         QCOMPARE(view.instruction.caption,

@@ -92,7 +92,7 @@ private slots:
     void promotion_texts() {
         const corvanta::promotion_texts texts = promotion_texts_for(
             QStringLiteral("Kim"), QStringLiteral("player"), QStringLiteral("Omnimath"));
-        QCOMPARE(texts.congratulations, QStringLiteral("Congratulations, Kim!!!!"));
+        QCOMPARE(texts.congratulations.text(), QStringLiteral("Congratulations, Kim!!!!"));
         QCOMPARE(texts.old_rank, QStringLiteral("Your old rank was PLAYER."));
         QCOMPARE(texts.new_rank, QStringLiteral("Your new rank is OMNIMATH."));
         QCOMPARE(
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, first_name);
         QFETCH(QString, congratulations);
         QCOMPARE(promotion_texts_for(first_name, QStringLiteral("player"), QStringLiteral("pro"))
-                     .congratulations,
+                     .congratulations.text(),
                  congratulations);
     }
 
