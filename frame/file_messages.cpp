@@ -77,20 +77,6 @@ QString read_failure_words(score_file_fault fault) {
     }
 }
 
-void tell_read(shared_state& state, message_box_service& messages, const score_file& file,
-               const QString& error) {
-    if (error.isEmpty() || !not_yet_told(state, error))
-        return;
-    // What stands there now says which advice fits; the reason stays the one the read met.
-    score_file_fault fault = file.examine().fault;
-    if (fault == score_file_fault::none)
-        fault = score_file_fault::not_readable;
-    show_score_file_message(messages, file, read_failure_words(fault), error,
-                            QStringLiteral("The game goes on, but the games already in it cannot "
-                                           "be looked up. ") +
-                                remedy(fault));
-}
-
 // A write that went partly in has been taken back.
 bool taken_back(score_file_fault fault) {
     return fault == score_file_fault::disk_full || fault == score_file_fault::file_too_large ||
@@ -110,7 +96,16 @@ QString file_problem_text(const QString& what_failed, const QString& file_name,
 
 void report_score_read(shared_state& state, message_box_service& messages, const score_file& file,
                        const QString& error) {
-    tell_read(state, messages, file, error);
+    if (error.isEmpty() || !not_yet_told(state, error))
+        return;
+    // What stands there now says which advice fits; the reason stays the one the read met.
+    score_file_fault fault = file.examine().fault;
+    if (fault == score_file_fault::none)
+        fault = score_file_fault::not_readable;
+    show_score_file_message(messages, file, read_failure_words(fault), error,
+                            QStringLiteral("The game goes on, but the games already in it cannot "
+                                           "be looked up. ") +
+                                remedy(fault));
 }
 
 void report_score_not_saved(shared_state& state, message_box_service& messages,

@@ -25,9 +25,9 @@ bool holds_line_break(const QString& name) {
 
 // A blank, another space or a zero-width character: the name would seem to begin with nothing.
 bool begins_with_blank(const QString& name) {
-    const char32_t first = name.front().isHighSurrogate() && name.size() > 1
-                               ? QChar::surrogateToUcs4(name.at(0), name.at(1))
-                               : name.front().unicode();
+    // Two units hold the first character, whether it takes one or a pair.
+    const char32_t first =
+        QStringView(name).first(std::min<qsizetype>(name.size(), 2)).toUcs4().front();
     return QChar::isSpace(first) || QChar::category(first) == QChar::Other_Format;
 }
 
